@@ -1,0 +1,1 @@
+// Registers every game script class with the runtime's class registry.

@@ -1,0 +1,67 @@
+// Debug log sinks.
+#include "platform/core/Log.h"
+
+#include <iostream>
+
+namespace platform {
+namespace {
+struct LogState {
+  std::vector<std::string> lines;
+  FILE* file = nullptr;
+  bool verbose = false;
+};
+LogState& State() {
+  static LogState s;
+  return s;
+}
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    default: return "";
+  }
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+  LogState& s = State();
+  if (s.lines.size() >= MAX_LINES) s.lines.erase(s.lines.begin(), s.lines.begin() + MAX_LINES / 2);
+  s.lines.emplace_back(message);
+  if (s.file) {
+    std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    std::fflush(s.file);
+  }
+  if (s.verbose || level == LogLevel::Error) {
+    std::cerr << Prefix(level) << message << '\n';
+  }
+}
+
+void Log::OpenFile(const std::string& path) {
+  CloseFile();
+  State().file = std::fopen(path.c_str(), "a");
+  if (!State().file) Warning("cannot open log file " + path + "; logging to memory only");
+}
+
+void Log::CloseFile() {
+  if (State().file) std::fclose(State().file);
+  State().file = nullptr;
+}
+
+void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+const std::vector<std::string>& Log::Lines() { return State().lines; }
+void Log::Clear() { State().lines.clear(); }
+
+bool Log::Contains(std::string_view text) {
+  for (const auto& l : State().lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int Log::Count(std::string_view line) {
+  int n = 0;
+  for (const auto& l : State().lines)
+    if (l == line) ++n;
+  return n;
+}
+
+}  // namespace platform
