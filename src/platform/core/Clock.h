@@ -1,0 +1,28 @@
+// Wall-clock dates for daily rewards and ad pacing; replaceable in tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+struct DateTime {
+  int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
+  int hour = 0, minute = 0, second = 0;
+  int dayOfWeek = 4;    // 0 = Sunday
+  int dayOfYear = 1;    // 1..366
+  int64_t unixSeconds = 0;  // the instant, whatever the time zone
+  double TotalSeconds() const { return static_cast<double>(unixSeconds); }
+};
+
+class Clock {
+ public:
+  static DateTime UtcNow();
+  static DateTime LocalNow();
+  // Tests fix the instant and the local offset; pass nullptr to return to the system clock.
+  static void SetSource(std::function<int64_t()> unixSecondsSource, int localOffsetSeconds = 0);
+  static void UseSystem();
+  static DateTime FromUnix(int64_t unixSeconds, int offsetSeconds);
+};
+
+}  // namespace platform

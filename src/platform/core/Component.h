@@ -1,0 +1,61 @@
+// A part of a scene object. Scripts and the runtime's own parts (bodies, renderers, widgets)
+// are components; the world calls the hooks below at the moments of the frame.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class Collider2D;
+class World;
+struct ClassDesc;
+
+class Component : public Handled {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& Object() const { return *object_; }
+  Transform& GetTransform() const;
+  World& GetWorld() const;
+  const ClassDesc* Class() const { return class_; }
+  const std::string& ClassName() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Hooks, empty by default. A derived class's hook replaces its base's.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnTriggerEnter(Collider2D&) {}
+  virtual void OnTriggerLeave(Collider2D&) {}
+  virtual void OnLeaveView() {}
+  virtual void OnDestroyed() {}
+  virtual void OnApplicationQuit() {}
+
+  // Runtime components hook themselves into their system here (right after construction,
+  // before fields are read) and out in OnDetach (just before being freed).
+  virtual void OnAttach() {}
+  virtual void OnDetach() {}
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  SceneObject* object_ = nullptr;
+  const ClassDesc* class_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;       // OnCreate has run
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool firstFrameDone_ = false;
+  bool wantsFrames_ = true;    // false for runtime parts that override no per-frame hook
+};
+
+}  // namespace platform

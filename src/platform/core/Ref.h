@@ -1,0 +1,64 @@
+// Weak handles to scene objects and components: an index plus a generation into one table,
+// so a handle to something destroyed reads as empty instead of dangling.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class HandleTable {
+ public:
+  struct Id {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 is never issued, so a default Id is empty
+  };
+  static Id Acquire(void* target);
+  static void Release(Id id);
+  static bool Alive(Id id);
+
+ private:
+  struct Slot {
+    void* target = nullptr;
+    uint32_t generation = 1;
+  };
+  static std::vector<Slot>& Slots();
+  static std::vector<uint32_t>& FreeList();
+};
+
+// Implemented by SceneObject and Component: anything a Ref can point to.
+class Handled {
+ public:
+  Handled() : handle_(HandleTable::Acquire(this)) {}
+  Handled(const Handled&) = delete;
+  Handled& operator=(const Handled&) = delete;
+  virtual ~Handled() { HandleTable::Release(handle_); }
+  HandleTable::Id Handle() const { return handle_; }
+
+ private:
+  HandleTable::Id handle_;
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) : ptr_(target), id_(target ? target->Handle() : HandleTable::Id{}) {}
+  template <class U>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+  T* Get() const { return ptr_ && HandleTable::Alive(id_) ? ptr_ : nullptr; }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const T* p) const { return Get() == p; }
+  void Reset() { *this = Ref(); }
+
+ private:
+  T* ptr_ = nullptr;
+  HandleTable::Id id_;
+};
+
+}  // namespace platform

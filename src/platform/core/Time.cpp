@@ -1,0 +1,18 @@
+// Time as seen by scripts, read from the current world.
+#include "platform/core/Time.h"
+
+#include "platform/core/World.h"
+
+namespace platform {
+
+static TimeState& State() { return World::Current().GetTime(); }
+
+float Time::Delta() { return State().delta; }
+float Time::RealDelta() { return State().realDelta; }
+double Time::Now() { return State().now; }
+double Time::RealNow() { return State().realNow; }
+float Time::Scale() { return State().scale; }
+void Time::SetScale(float scale) { State().scale = scale > 0 ? scale : 0; }
+uint64_t Time::Frame() { return State().frame; }
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// Game time as scripts see it: scaled step and clock, the real step, the global time scale.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+struct TimeState {
+  static constexpr float FIXED_STEP = 1.0f / 50.0f;
+  double now = 0;        // scaled seconds since start
+  double realNow = 0;    // real seconds since start
+  float delta = 0;       // scaled step of this frame
+  float realDelta = 0;   // real step of this frame
+  float scale = 1;
+  uint64_t frame = 0;
+};
+
+class Time {
+ public:
+  static float Delta();
+  static float RealDelta();
+  static double Now();
+  static double RealNow();
+  static float Scale();
+  static void SetScale(float scale);  // negative values are treated as 0
+  static uint64_t Frame();
+  static constexpr float FixedStep() { return TimeState::FIXED_STEP; }
+};
+
+}  // namespace platform

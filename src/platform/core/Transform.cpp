@@ -1,0 +1,57 @@
+// World-space derivations through the parent chain.
+#include "platform/core/Transform.h"
+
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+static const Transform* ParentOf(const Transform& t) {
+  SceneObject* p = t.Owner().Parent();
+  return p ? &p->transform : nullptr;
+}
+
+Vec3 Transform::Position() const {
+  const Transform* p = ParentOf(*this);
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::Rotation() const {
+  const Transform* p = ParentOf(*this);
+  return p ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+Vec3 Transform::LossyScale() const {
+  const Transform* p = ParentOf(*this);
+  return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const Transform* p = ParentOf(*this);
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+void Transform::SetRotation(Quat world) {
+  const Transform* p = ParentOf(*this);
+  SetLocalRotation(p ? p->Rotation().Inverse() * world : world);
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return Position() + Rotation().Rotate(Vec3::Scale(LossyScale(), local));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Vec3 v = Rotation().Inverse().Rotate(world - Position());
+  Vec3 s = LossyScale();
+  return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
+}
+
+bool Transform::FacingRight() const { return std::fabs(Rotation().y) < 1e-4f; }
+
+uint64_t Transform::Version() const {
+  const Transform* p = ParentOf(*this);
+  return version_ + (p ? p->Version() : 0);
+}
+
+}  // namespace platform

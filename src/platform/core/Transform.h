@@ -1,0 +1,56 @@
+// Position, rotation and scale of a scene object, local to its parent; world values are derived.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+  Vec3 LocalPosition() const { return localPosition_; }
+  Quat LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); Touch(); }
+  void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+
+  Vec3 Position() const;
+  Quat Rotation() const;
+  Vec3 LossyScale() const;
+  void SetPosition(Vec3 world);
+  void SetRotation(Quat world);
+  void Translate(Vec3 delta) { SetPosition(Position() + delta); }
+
+  Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+  Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+
+  Vec3 TransformPoint(Vec3 local) const;        // local -> world
+  Vec3 InverseTransformPoint(Vec3 world) const;  // world -> local
+
+  // Facing: a fighter faces right when its world rotation has no y component; any other
+  // value (the 180 degree turn about y) faces left and mirrors sprites and collider offsets.
+  bool FacingRight() const;
+
+  // Bumped on every change here or in a parent; lets the physics bridge see script moves.
+  uint64_t Version() const;
+
+  SceneObject& Owner() const { return owner_; }
+
+ private:
+  void Touch() { ++version_; }
+  SceneObject& owner_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
+  uint64_t version_ = 0;
+};
+
+}  // namespace platform

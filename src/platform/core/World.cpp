@@ -1,0 +1,375 @@
+// Object ownership, lifecycle hooks and the order of the frame.
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Script.h"
+
+namespace platform {
+
+namespace {
+World* g_current = nullptr;
+}
+
+struct World::RoutineEntry {
+  Ref<Script> owner;
+  Routine::Handle handle;
+  std::string name;
+  bool running = false;
+  bool finished = false;  // done, or stopped: the frame is destroyed when not running
+};
+
+World::World() { MakeCurrent(); }
+
+World::~World() {
+  for (auto& r : routines_)
+    if (r->handle) r->handle.destroy();
+  routines_.clear();
+  for (Component* c : components_)
+    if (c) c->OnDetach();
+  components_.clear();
+  objects_.clear();
+  systems_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() { return *g_current; }
+World* World::CurrentOrNull() { return g_current; }
+void World::MakeCurrent() { g_current = this; }
+
+// ---------------------------------------------------------------- objects
+
+SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, name));
+  SceneObject* o = objects_.back().get();
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+    o->constructing_ = parent->constructing_;
+  }
+  return o;
+}
+
+Component* World::AddComponent(SceneObject& object, const ClassDesc& cls) {
+  if (!cls.create) {
+    Log::Error("cannot add " + cls.name + " to " + object.Path() + ": the class is abstract");
+    return nullptr;
+  }
+  object.components_.push_back(cls.create());
+  Component* c = object.components_.back().get();
+  c->object_ = &object;
+  c->class_ = &cls;
+  components_.push_back(c);
+  c->OnAttach();
+  if (!object.constructing_ && !object.destroyed_ && object.ActiveInHierarchy()) RunCreateAndEnable(*c);
+  return c;
+}
+
+void World::ForEachInTree(SceneObject& root, const std::function<void(SceneObject&)>& f) {
+  f(root);
+  std::vector<SceneObject*> kids = root.children_;  // a hook may reparent
+  for (SceneObject* k : kids) ForEachInTree(*k, f);
+}
+
+void World::BeginConstruction(SceneObject* object) { object->constructing_ = true; }
+
+void World::FinishConstruction(SceneObject* root) {
+  ForEachInTree(*root, [](SceneObject& o) { o.constructing_ = false; });
+  if (root->ActiveInHierarchy()) OnActivated(*root);
+}
+
+void World::RunCreateAndEnable(Component& c) {
+  Ref<Component> alive(&c);
+  if (!c.created_) {
+    c.created_ = true;
+    c.OnCreate();
+    if (!alive) return;
+  }
+  // The creation hook may have disabled it or deactivated its object.
+  if (c.enabled_ && !c.enableCalled_ && c.object_->ActiveInHierarchy()) {
+    c.enableCalled_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::RunDisable(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  c.OnDisable();
+}
+
+void World::OnActivated(SceneObject& object) {
+  ForEachInTree(object, [this](SceneObject& o) {
+    if (!o.ActiveInHierarchy() || o.destroyed_) return;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : o.components_) comps.emplace_back(c.get());
+    for (auto& r : comps)
+      if (Component* c = r.Get()) RunCreateAndEnable(*c);
+  });
+}
+
+void World::OnDeactivated(SceneObject& object) {
+  ForEachInTree(object, [this](SceneObject& o) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : o.components_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+      Component* c = r.Get();
+      if (!c) continue;
+      RunDisable(*c);
+      if (auto* s = dynamic_cast<Script*>(c)) StopRoutines(*s);
+    }
+  });
+}
+
+void World::Destroy(SceneObject* object, float delay) {
+  if (!object || object->destroyed_) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({object->GetRef(), time_.now + delay});
+    return;
+  }
+  ForEachInTree(*object, [](SceneObject& o) { o.destroyed_ = true; });
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+  if (object) object->Root()->persistent_ = true;
+}
+
+bool World::IsPersistent(const SceneObject* object) const {
+  const SceneObject* o = object;
+  while (o->parent_) o = o->parent_;
+  return o->persistent_;
+}
+
+void World::DestroyAllForLoad() {
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->persistent_ && !o->destroyed_) Destroy(o.get());
+  ProcessDestroyed();
+}
+
+SceneObject* World::Find(const std::string& nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  std::string first = nameOrPath.substr(0, slash);
+  for (auto& o : objects_) {
+    if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
+    if (slash == std::string::npos) {
+      if (o->name == nameOrPath) return o.get();
+    } else if (!o->parent_ && o->name == first) {
+      SceneObject* found = o->FindChild(nameOrPath.substr(slash + 1));
+      if (found && found->ActiveInHierarchy()) return found;
+    }
+  }
+  return nullptr;
+}
+
+SceneObject* World::FindWithTag(const std::string& tag) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
+  std::vector<SceneObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<SceneObject*> World::Roots() const {
+  std::vector<SceneObject*> out;
+  for (auto& o : objects_)
+    if (!o->parent_) out.push_back(o.get());
+  return out;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step(float realDelta) {
+  MakeCurrent();
+  time_.frame += 1;
+  time_.realDelta = realDelta;
+  time_.delta = realDelta * time_.scale;
+  time_.now += time_.delta;
+  time_.realNow += realDelta;
+
+  for (auto& s : systems_) s->BeginFrame(*this);
+  RunFirstFrames();
+  RunPhysics();
+  RunOnFrame();
+  RunRoutines(false);
+  for (auto& s : systems_) s->Animate(*this, time_.delta);
+  for (auto& s : systems_) s->AfterAnimate(*this);
+  for (auto& s : systems_) s->Draw(*this);
+  RunEndOfFrame();
+}
+
+void World::RunFirstFrames() {
+  size_t n = components_.size();  // scripts created during this phase wait for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || c->firstFrameDone_ || !c->enableCalled_ || !c->IsActiveAndEnabled()) continue;
+    c->firstFrameDone_ = true;
+    c->OnFirstFrame();
+  }
+}
+
+void World::RunPhysics() {
+  if (time_.scale <= 0) return;
+  physicsAccumulator_ += time_.delta;
+  // A long stall must not turn into a burst of steps; eight steps cover the 1/20 s cap.
+  int budget = 8;
+  while (physicsAccumulator_ + 1e-9 >= TimeState::FIXED_STEP && budget-- > 0) {
+    physicsAccumulator_ -= TimeState::FIXED_STEP;
+    for (auto& s : systems_) s->FixedStep(*this, TimeState::FIXED_STEP);
+  }
+  if (budget <= 0) physicsAccumulator_ = 0;
+}
+
+void World::RunOnFrame() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
+    c->OnFrame();
+  }
+}
+
+void World::ApplicationQuit() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->created_) c->OnApplicationQuit();
+}
+
+// ---------------------------------------------------------------- routines
+
+void World::StartRoutine(Script& owner, Routine routine, const std::string& name) {
+  if (!routine.Valid()) return;
+  auto e = std::make_unique<RoutineEntry>();
+  e->owner = Ref<Script>(&owner);
+  e->handle = routine.Release();
+  e->name = name;
+  RoutineEntry* raw = e.get();
+  routines_.push_back(std::move(e));
+  Resume(*raw);  // runs at once up to its first wait
+}
+
+void World::Resume(RoutineEntry& e) {
+  e.running = true;
+  e.handle.promise().wait = WaitKind::None;
+  e.handle.resume();
+  e.running = false;
+  if (e.handle.done()) e.finished = true;
+  if (e.finished) {
+    e.handle.destroy();
+    e.handle = {};
+  }
+}
+
+void World::StopRoutines(Script& owner, const std::string& name) {
+  for (auto& e : routines_) {
+    if (e->finished || e->owner.Get() != &owner) continue;
+    if (!name.empty() && e->name != name) continue;
+    e->finished = true;
+    if (!e->running && e->handle) {
+      e->handle.destroy();
+      e->handle = {};
+    }
+  }
+}
+
+size_t World::RoutineCount() const {
+  size_t n = 0;
+  for (auto& e : routines_)
+    if (!e->finished) ++n;
+  return n;
+}
+
+bool World::RoutineReady(const RoutineEntry& e, bool endOfFrame) const {
+  const auto& p = e.handle.promise();
+  switch (p.wait) {
+    case WaitKind::EndOfFrame: return endOfFrame;
+    case WaitKind::NextFrame: return !endOfFrame && time_.frame > p.startFrame;
+    case WaitKind::Seconds:
+      // Nothing timed ends while time stands still.
+      return !endOfFrame && time_.scale > 0 && time_.frame > p.startFrame && time_.now + 1e-9 >= p.until;
+    case WaitKind::None: return false;
+  }
+  return false;
+}
+
+void World::RunRoutines(bool endOfFrame) {
+  size_t n = routines_.size();  // routines started during this pass wait for the next one
+  for (size_t i = 0; i < n; ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.finished || e.running || !e.handle) continue;
+    Script* owner = e.owner.Get();
+    if (!owner) { e.finished = true; e.handle.destroy(); e.handle = {}; continue; }
+    if (RoutineReady(e, endOfFrame)) Resume(e);
+  }
+}
+
+// ---------------------------------------------------------------- end of frame
+
+void World::RunEndOfFrame() {
+  RunRoutines(true);
+  for (auto& d : delayedDestroys_)
+    if (SceneObject* o = d.object.Get(); o && time_.now + 1e-9 >= d.at) Destroy(o);
+  delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                        [this](const Delayed& d) { return !d.object || time_.now + 1e-9 >= d.at; }),
+                         delayedDestroys_.end());
+  ProcessDestroyed();
+  for (auto& s : systems_) s->EndOfFrame(*this);
+  Compact();
+}
+
+void World::ProcessDestroyed() {
+  // Destruction hooks may destroy more; a few rounds settle any sane chain.
+  for (int round = 0; round < 16; ++round) {
+    std::vector<SceneObject*> doomed;
+    for (auto& o : objects_)
+      if (o->destroyed_ && (!o->parent_ || !o->parent_->destroyed_)) doomed.push_back(o.get());
+    if (doomed.empty()) return;
+    for (SceneObject* o : doomed)
+      ForEachInTree(*o, [this](SceneObject& x) {
+        for (auto& c : x.components_) {
+          RunDisable(*c);
+          if (auto* s = dynamic_cast<Script*>(c.get())) StopRoutines(*s);
+        }
+      });
+    for (SceneObject* o : doomed)
+      ForEachInTree(*o, [](SceneObject& x) {
+        for (auto& c : x.components_)
+          if (c->created_) c->OnDestroyed();
+      });
+    for (SceneObject* o : doomed) FreeObject(o);
+  }
+}
+
+void World::FreeObject(SceneObject* object) {
+  std::vector<SceneObject*> kids = object->children_;
+  for (SceneObject* k : kids) FreeObject(k);
+  if (object->parent_) {
+    auto& sib = object->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
+  }
+  for (auto& c : object->components_) {
+    c->OnDetach();
+    auto it = std::find(components_.begin(), components_.end(), c.get());
+    if (it != components_.end()) *it = nullptr;
+  }
+  auto it = std::find_if(objects_.begin(), objects_.end(), [object](auto& p) { return p.get() == object; });
+  if (it != objects_.end()) it->reset();
+  freedSomething_ = true;
+}
+
+void World::Compact() {
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](auto& e) { return e->finished && !e->running && !e->handle; }),
+                  routines_.end());
+  if (!freedSomething_) return;
+  freedSomething_ = false;
+  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+}  // namespace platform
