@@ -40,6 +40,7 @@ class Component : public Handled {
   virtual void OnLeaveView() {}
   virtual void OnDestroyed() {}
   virtual void OnApplicationQuit() {}
+  virtual void OnApplicationFocus(bool) {}  // the window gained or lost focus
 
   // Runtime components hook themselves into their system here (right after construction,
   // before fields are read) and out in OnDetach (just before being freed).

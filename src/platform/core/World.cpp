@@ -240,6 +240,12 @@ void World::ApplicationQuit() {
     if (Component* c = components_[i]; c && c->created_) c->OnApplicationQuit();
 }
 
+void World::ApplicationFocus(bool focused) {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->IsActiveAndEnabled() && c->created_) c->OnApplicationFocus(focused);
+}
+
 // ---------------------------------------------------------------- routines
 
 void World::StartRoutine(Script& owner, Routine routine, const std::string& name) {

@@ -62,6 +62,7 @@ class World {
   TimeState& GetTime() { return time_; }
   const TimeState& GetTime() const { return time_; }
   void ApplicationQuit();  // OnApplicationQuit of every live component
+  void ApplicationFocus(bool focused);
 
   // --- systems ---
   template <class T>

@@ -1,0 +1,82 @@
+// Player input as scripts see it: the primary pointer (left mouse button or first finger) in
+// pixels from the bottom-left, keys that went down this frame, and the screen size.
+// Backends and tests inject events between frames; they are latched at the start of a frame.
+//
+// A backend must provide: PointerPressed/PointerReleased/PointerMoved with positions in pixels
+// from the bottom-left, KeyPressed for every key of the Key list it can produce, SetScreenSize
+// whenever the drawable size changes, and FocusChanged when the window gains or loses focus.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/System.h"
+
+namespace platform {
+
+enum class Key {
+  Back,  // Escape on a desktop, the phone's back key, a controller's Start
+  Enter, Space, Up, Down, Left, Right,
+  A, D, R, W,
+  F11,
+  GamepadA, GamepadB, GamepadX, GamepadY,
+  DpadUp, DpadDown, DpadLeft, DpadRight,
+  COUNT
+};
+const char* KeyName(Key key);
+
+class Input : public System {
+ public:
+  Input();
+
+  // --- what scripts read (the current world's input) ---
+  static bool PointerDown();  // went down this frame
+  static bool PointerUp();    // went up this frame
+  static bool PointerHeld();
+  static Vec2 PointerPosition();
+  static bool KeyDown(Key key);
+  // The desktop test keys (W, Space, D, R) count only when dev keys are switched on.
+  static bool DevKeyDown(Key key);
+  static int ScreenWidth();
+  static int ScreenHeight();
+
+  // --- what backends and tests write ---
+  void PointerPressed(Vec2 pixels);
+  void PointerReleased(Vec2 pixels);
+  void PointerMoved(Vec2 pixels);
+  void KeyPressed(Key key);
+  void SetScreenSize(int width, int height);
+  void SetDevKeys(bool on) { devKeys_ = on; }
+  bool DevKeys() const { return devKeys_; }
+  // While captured (a full-screen ad is up), scripts see no pointer or key events; the
+  // capturing overlay reads the Raw* values instead.
+  void SetCaptured(bool captured) { captured_ = captured; }
+  bool Captured() const { return captured_; }
+  bool RawPointerDown() const { return down_; }
+  bool RawPointerUp() const { return up_; }
+  Vec2 RawPointerPosition() const { return position_; }
+  bool RawKeyDown(Key k) const { return keys_[static_cast<size_t>(k)]; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  void BeginFrame(World& world) override;
+
+ private:
+  static Input* Current();
+  // Queued since the last frame.
+  bool queuedDown_ = false, queuedUp_ = false;
+  Vec2 queuedPosition_;
+  std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{};
+  // Latched for this frame.
+  bool down_ = false, up_ = false, held_ = false;
+  Vec2 position_;
+  std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
+  int width_ = 1280, height_ = 720;
+  bool devKeys_ = false;
+  bool captured_ = false;
+};
+
+}  // namespace platform
