@@ -1,0 +1,46 @@
+// The game's settings: shipped defaults, then the user's own file, then command-line flags.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+namespace platform {
+
+class Settings {
+ public:
+  // Throws ContentError when the file is missing, is not JSON, or is not an object; the
+  // defaults also fix which keys exist and of what type each is.
+  void LoadDefaults(const std::string& file);
+  // Optional: a missing file is fine. Bad JSON, unknown keys and wrong types are logged by name
+  // and skipped.
+  void LoadUser(const std::string& file);
+  // An override from the command line, checked like the user's file; false when refused.
+  bool Set(const std::string& key, const nlohmann::json& value);
+
+  bool Has(const std::string& key) const;
+  // A missing key, or one of another type, logs one warning per key and gives the fallback.
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+  int GetInt(const std::string& key, int fallback = 0) const;
+  bool GetBool(const std::string& key, bool fallback = false) const;
+  const nlohmann::json& Values() const { return values_; }
+
+  // assets/config/settings.json, then settings.json of the config folder.
+  void LoadStandardFiles();
+
+  // The instance the static Current() returns; it stays owned by the caller. With none set,
+  // Current() is an empty instance whose getters return their fallbacks.
+  static void Use(Settings* settings);
+  static const Settings& Current();
+
+ private:
+  bool Accept(const std::string& key, const nlohmann::json& value, const std::string& source);
+  const nlohmann::json* Find(const std::string& key, const char* wanted,
+                             bool (*fits)(const nlohmann::json&)) const;
+
+  nlohmann::json values_ = nlohmann::json::object();
+  mutable std::set<std::string> warned_;
+};
+
+}  // namespace platform
