@@ -333,8 +333,8 @@ void World::ProcessDestroyed() {
   for (int round = 0; round < 16; ++round) {
     std::vector<SceneObject*> doomed;
     for (auto& o : objects_)
-      if (o->destroyed_ && (!o->parent_ || !o->parent_->destroyed_)) doomed.push_back(o.get());
-    if (doomed.empty()) return;
+      if (o && o->destroyed_ && (!o->parent_ || !o->parent_->destroyed_)) doomed.push_back(o.get());
+    if (doomed.empty()) break;
     for (SceneObject* o : doomed)
       ForEachInTree(*o, [this](SceneObject& x) {
         for (auto& c : x.components_) {
@@ -348,6 +348,11 @@ void World::ProcessDestroyed() {
           if (c->created_) c->OnDestroyed();
       });
     for (SceneObject* o : doomed) FreeObject(o);
+  }
+  if (freedSomething_) {
+    freedSomething_ = false;
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
   }
 }
 
@@ -372,10 +377,6 @@ void World::Compact() {
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                  [](auto& e) { return e->finished && !e->running && !e->handle; }),
                   routines_.end());
-  if (!freedSomething_) return;
-  freedSomething_ = false;
-  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
 }
 
 }  // namespace platform

@@ -1,0 +1,152 @@
+// The runtime's contract with scripts: hook order, destruction, activation, routines, messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Script.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Probe : public Script {
+ public:
+  static void Describe(ClassInfo<Probe>& c) {
+    c.Operation("Hit", &Probe::Hit);
+    c.Operation("Named", &Probe::Named);
+    c.Routine("Wait", &Probe::Wait);
+  }
+  std::string label = "p";
+  float waitSeconds = 0;
+  int resumed = 0;
+  float lastHit = 0;
+  void OnCreate() override { g_events.push_back(label + ":create"); }
+  void OnEnable() override { g_events.push_back(label + ":enable"); }
+  void OnDisable() override { g_events.push_back(label + ":disable"); }
+  void OnFirstFrame() override { g_events.push_back(label + ":first"); }
+  void OnFrame() override { g_events.push_back(label + ":frame"); }
+  void OnDestroyed() override { g_events.push_back(label + ":destroyed"); }
+  void Hit(float d) { lastHit = d; g_events.push_back(label + ":hit"); }
+  void Named() { g_events.push_back(label + ":named"); }
+  Routine Wait() {
+    while (true) {
+      co_await WaitSeconds(waitSeconds);
+      ++resumed;
+    }
+  }
+};
+
+class Other : public Script {
+ public:
+  static void Describe(ClassInfo<Other>& c) { c.Operation("Hit", &Other::HitInt); }
+  int got = 0;
+  void HitInt(int32_t) { ++got; }
+};
+
+struct Lifecycle : ::testing::Test {
+  Lifecycle() {
+    Registry::Global().Register<Probe>("Probe");
+    Registry::Global().Register<Other>("Other");
+    g_events.clear();
+  }
+  test::TestWorld tw;
+};
+
+TEST_F(Lifecycle, CreationEnableFirstFrameThenFrames) {
+  SceneObject* o = tw.Create("A");
+  o->AddComponent<Probe>();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p:create", "p:enable"}));
+  tw.Step(2);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p:create", "p:enable", "p:first", "p:frame", "p:frame"}));
+}
+
+TEST_F(Lifecycle, DestroyedObjectReadableUntilEndOfFrame) {
+  SceneObject* o = tw.Create("A");
+  Probe* p = o->AddComponent<Probe>();
+  Ref<Probe> ref(p);
+  Ref<SceneObject> oref(o);
+  tw.Step();
+  tw.World().Destroy(o);
+  EXPECT_TRUE(ref);  // still there for the rest of this frame
+  EXPECT_EQ(ref->label, "p");
+  g_events.clear();
+  tw.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(oref);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p:disable", "p:destroyed"}));
+}
+
+TEST_F(Lifecycle, DeactivateStopsRoutinesAndRunsDisableAtOnce) {
+  SceneObject* o = tw.Create("A");
+  Probe* p = o->AddComponent<Probe>();
+  p->StartRoutine("Wait");
+  tw.Step(3);
+  int before = p->resumed;
+  EXPECT_GT(before, 0);
+  g_events.clear();
+  o->SetActive(false);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"p:disable"}));
+  tw.Step(3);
+  EXPECT_EQ(p->resumed, before);
+  o->SetActive(true);
+  EXPECT_EQ(g_events.back(), "p:enable");
+  tw.Step(3);
+  EXPECT_EQ(p->resumed, before);  // routines do not come back by themselves
+}
+
+TEST_F(Lifecycle, ZeroWaitResumesNextFrameAndTimeScaleZeroFreezesWaits) {
+  SceneObject* o = tw.Create("A");
+  Probe* p = o->AddComponent<Probe>();
+  p->StartRoutine("Wait");
+  EXPECT_EQ(p->resumed, 0);  // not in the frame it started
+  tw.Step();
+  EXPECT_EQ(p->resumed, 1);
+  tw.Step();
+  EXPECT_EQ(p->resumed, 2);
+  Time::SetScale(0);
+  tw.Step(10);
+  EXPECT_EQ(p->resumed, 2);
+  Time::SetScale(1);
+  tw.Step();
+  EXPECT_EQ(p->resumed, 3);
+}
+
+TEST_F(Lifecycle, TimedWaitEndsInFirstFrameAtOrPastItsTime) {
+  SceneObject* o = tw.Create("A");
+  Probe* p = o->AddComponent<Probe>();
+  p->waitSeconds = 0.5f;
+  p->StartRoutine("Wait");
+  tw.Step(29);  // 29/60 s < 0.5 s
+  EXPECT_EQ(p->resumed, 0);
+  tw.Step(1);
+  EXPECT_EQ(p->resumed, 1);
+}
+
+TEST_F(Lifecycle, MessageReachesOnlyMatchingNameAndArgumentKind) {
+  SceneObject* o = tw.Create("A");
+  Probe* p = o->AddComponent<Probe>();
+  Other* other = o->AddComponent<Other>();
+  SceneObject* b = tw.Create("B");
+  Probe* pb = b->AddComponent<Probe>();
+  EXPECT_EQ(o->SendMessage("Hit", 2.5f), 1);
+  EXPECT_FLOAT_EQ(p->lastHit, 2.5f);
+  EXPECT_EQ(other->got, 0);
+  EXPECT_FLOAT_EQ(pb->lastHit, 0);
+  EXPECT_EQ(o->SendMessage("Hit", int32_t{3}), 1);
+  EXPECT_EQ(other->got, 1);
+  EXPECT_EQ(o->SendMessage("Missing"), 0);
+}
+
+TEST_F(Lifecycle, InvokeByNameConvertsLooseArguments) {
+  SceneObject* o = tw.Create("A");
+  Probe* p = o->AddComponent<Probe>();
+  EXPECT_TRUE(Registry::Invoke(*p, "Hit", int32_t{4}));
+  EXPECT_FLOAT_EQ(p->lastHit, 4.0f);
+  EXPECT_FALSE(Registry::Invoke(*p, "Hit", std::string("x")));
+  EXPECT_FALSE(Registry::Invoke(*p, "Nope", {}));
+}
+}  // namespace
