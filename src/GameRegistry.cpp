@@ -9,6 +9,8 @@ void RegisterGameClasses() {
   done = true;
 }
 
+void OnWorldReady(platform::World&, const platform::AppOptions&) {}
+
 void FillSummary(nlohmann::json& summary) {
   summary["state"] = nullptr;
   summary["score"] = 0;

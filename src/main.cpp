@@ -1,7 +1,11 @@
-// Entry point: builds the class registry and hands the command line to the runtime.
-#include <cstdio>
+// Entry point: hands the game's classes and summary to the runtime, then the command line.
+#include "GameRegistry.h"
+#include "platform/app/App.h"
 
-int main() {
-  std::printf("strikebar %s\n", STRIKEBAR_VERSION);
-  return 0;
+int main(int argc, char** argv) {
+  platform::GameHooks hooks;
+  hooks.registerClasses = game::RegisterGameClasses;
+  hooks.worldReady = game::OnWorldReady;
+  hooks.fillSummary = game::FillSummary;
+  return platform::RunApp(argc, argv, hooks);
 }

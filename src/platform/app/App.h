@@ -1,0 +1,23 @@
+// The program: command line, files on disk, the world and its backends, the frame loop.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/AppOptions.h"
+
+namespace platform {
+
+class World;
+
+// What the game adds to the runtime, handed in by main() (the runtime never includes game code).
+struct GameHooks {
+  std::function<void()> registerClasses;
+  // Called once the world and its systems exist, before the first scene loads.
+  std::function<void(World&, const AppOptions&)> worldReady;
+  std::function<void(nlohmann::json&)> fillSummary;
+};
+
+int RunApp(int argc, char** argv, const GameHooks& hooks);
+
+}  // namespace platform
