@@ -1,12 +1,18 @@
 // Registers every game script class with the runtime's class registry.
 #include "GameRegistry.h"
 
+#include "platform/core/Registry.h"
+
 namespace game {
+
+void RegisterData(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
   if (done) return;
   done = true;
+  auto& r = platform::Registry::Global();
+  RegisterData(r);
 }
 
 void OnWorldReady(platform::World&, const platform::AppOptions&) {}

@@ -5,6 +5,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 
 namespace test {
@@ -15,6 +16,7 @@ TestWorld::TestWorld(uint64_t seed) {
   platform::RegisterRuntimeClasses();
   game::RegisterGameClasses();
   platform::Log::Clear();
+  platform::Prefs::Use(&prefs_);
   platform::Random::Seed(seed);
   world_ = std::make_unique<platform::World>();
   platform::RuntimeOptions opts;
@@ -25,6 +27,7 @@ TestWorld::TestWorld(uint64_t seed) {
 
 TestWorld::~TestWorld() {
   world_.reset();
+  platform::Prefs::Use(nullptr);
   platform::Clock::UseSystem();
 }
 

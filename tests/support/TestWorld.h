@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace test {
 
@@ -39,8 +40,11 @@ class TestWorld {
   int LogCount(const std::string& line) const { return platform::Log::Count(line); }
 
   static std::string AssetsDir();
+  // A memory-only preference store, current for the life of this world.
+  platform::PreferenceStore& Prefs() { return prefs_; }
 
  private:
+  platform::PreferenceStore prefs_;
   std::unique_ptr<platform::World> world_;
   int64_t clockNow_ = 1767225600;  // 2026-01-01T00:00:00Z
 };

@@ -11,7 +11,8 @@ class ContentError : public std::runtime_error {
  public:
   ContentError(std::string file, std::string jsonPath, std::string expected)
       : std::runtime_error(file + ": at " + (jsonPath.empty() ? "/" : jsonPath) + ": " + expected),
-        file_(std::move(file)), jsonPath_(std::move(jsonPath)), expected_(std::move(expected)) {}
+        file_(std::move(file)), jsonPath_(jsonPath.empty() ? "/" : std::move(jsonPath)),
+        expected_(std::move(expected)) {}
   const std::string& File() const { return file_; }
   const std::string& JsonPath() const { return jsonPath_; }
   const std::string& Expected() const { return expected_; }
