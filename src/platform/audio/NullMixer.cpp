@@ -1,0 +1,35 @@
+// Time-driven voices for headless runs.
+#include "platform/audio/NullMixer.h"
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+int NullMixer::Play(AudioClipPtr clip, float volume, bool loop) {
+  if (!clip) {
+    Log::Warning("a missing sound clip was asked to play; nothing is heard");
+    return 0;
+  }
+  plays_.push_back({clip->name, volume, loop});
+  int voice = nextVoice_++;
+  voices_.emplace(voice, Voice{std::move(clip), loop});
+  return voice;
+}
+
+void NullMixer::Stop(int voice) { voices_.erase(voice); }
+
+bool NullMixer::IsPlaying(int voice) const { return voices_.count(voice) != 0; }
+
+void NullMixer::StopAll() { voices_.clear(); }
+
+void NullMixer::Update(float realDelta) {
+  if (!(realDelta > 0.0f)) return;
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    Voice& v = it->second;
+    v.elapsed += realDelta;
+    if (!v.loop && v.elapsed >= v.clip->Length()) it = voices_.erase(it);
+    else ++it;
+  }
+}
+
+}  // namespace platform
