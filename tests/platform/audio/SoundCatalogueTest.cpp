@@ -136,7 +136,7 @@ TEST(SoundCatalogue, UnreadableFilesAreContentErrors) {
       ADD_FAILURE() << c.text;
     } catch (const ContentError& e) {
       EXPECT_EQ(e.File(), path);
-      EXPECT_EQ(e.JsonPath(), "");
+      EXPECT_EQ(e.JsonPath(), "/");  // the whole file
       EXPECT_NE(e.Expected().find(c.expected), std::string::npos) << e.what();
     }
     std::filesystem::remove(path);
