@@ -9,6 +9,7 @@ struct LogState {
   std::vector<std::string> lines;
   FILE* file = nullptr;
   bool verbose = false;
+  int errors = 0;
 };
 LogState& State() {
   static LogState s;
@@ -27,6 +28,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   if (s.lines.size() >= MAX_LINES) s.lines.erase(s.lines.begin(), s.lines.begin() + MAX_LINES / 2);
   s.lines.emplace_back(message);
+  if (level == LogLevel::Error) ++s.errors;
   if (s.file) {
     std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     std::fflush(s.file);
@@ -49,7 +51,12 @@ void Log::CloseFile() {
 
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
 const std::vector<std::string>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
+void Log::Clear() {
+  State().lines.clear();
+  State().errors = 0;
+}
+
+int Log::ErrorCount() { return State().errors; }
 
 bool Log::Contains(std::string_view text) {
   for (const auto& l : State().lines)

@@ -28,6 +28,7 @@ class Log {
   static bool Contains(std::string_view text);   // some line contains text
   static int Count(std::string_view line);       // lines equal to line
   static void Clear();
+  static int ErrorCount();    // errors since the last Clear()
   // Memory is capped so a long run cannot grow without bound; the oldest half is dropped.
   static constexpr size_t MAX_LINES = 200000;
 };

@@ -19,7 +19,7 @@ TEST(ShippedContent, EverySceneAndTemplateLoadsCleanly) {
     platform::Log::Clear();
     EXPECT_NO_THROW(tw.LoadScene(e.path().stem().string())) << e.path();
     tw.Step(2);
-    EXPECT_FALSE(platform::Log::Contains("error")) << e.path();
+    EXPECT_EQ(platform::Log::ErrorCount(), 0) << e.path();
     ++scenes;
   }
   EXPECT_GE(scenes, 3);
