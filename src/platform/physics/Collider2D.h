@@ -1,5 +1,6 @@
 // The base of colliders: a shape on a scene object that takes part in collisions, trigger
-// areas and ray casts. Without a Rigidbody2D on its object a collider is a static body.
+// areas and ray casts. Without a Rigidbody2D on its own object a collider is a static body that
+// follows its transform; a child's collider does not join its parent's rigid body.
 #pragma once
 
 #include <cstdint>

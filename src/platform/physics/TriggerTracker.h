@@ -1,6 +1,7 @@
 // Which collider pairs with a trigger overlap, step after step, and the enter/leave reports
 // that follow from the changes. Overlaps are found here rather than by Box2D's contacts, which
-// leave out pairs of non-dynamic bodies.
+// leave out pairs of non-dynamic bodies. Boxes turned about z are tested exactly, unturned ones
+// by their bounds (touching counts as overlapping).
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <box2d/box2d.h>
+#include <ostream>
 
 #include "PhysicsTestKit.h"
 #include "platform/physics/Pose2D.h"
@@ -103,6 +104,7 @@ struct SlopeCase {
   bool facingLeft;
   float expectedAngle;  // degrees in the plane
 };
+void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.label; }
 
 class Slope : public Bodies, public ::testing::WithParamInterface<SlopeCase> {};
 

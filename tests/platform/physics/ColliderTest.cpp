@@ -1,6 +1,8 @@
 // Collider bounds in world space (position, scale, facing, parents) and collider data in files.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "PhysicsTestKit.h"
 #include "platform/core/ContentError.h"
 
@@ -29,6 +31,7 @@ struct BoundsCase {
   Vec2 expectedCenter;
   Vec2 expectedSize;
 };
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.label; }
 
 class ColliderBounds : public Colliders, public ::testing::WithParamInterface<BoundsCase> {};
 

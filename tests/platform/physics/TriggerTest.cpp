@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "PhysicsTestKit.h"
 
@@ -32,6 +33,7 @@ struct PairCase {
   BoxSpec still;
   bool reported;
 };
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.label; }
 
 class TriggerPairs : public Triggers, public ::testing::WithParamInterface<PairCase> {};
 
@@ -74,6 +76,7 @@ struct GoneCase {
   GoAway how;
   Strings expected;  // a disabled collider's object is still there to hear its own leave
 };
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.label; }
 
 class SideGoesAway : public Triggers, public ::testing::WithParamInterface<GoneCase> {};
 
