@@ -36,7 +36,7 @@ class Mover : public Script {
 
 enum class Kind { ColliderOnly, Dynamic, Kinematic, Static };
 
-struct BoxSpec {
+struct BoxDesc {
   std::string name;
   Vec2 position;
   Vec2 size{1, 1};
@@ -45,18 +45,18 @@ struct BoxSpec {
   float gravityScale = 1;
 };
 
-inline SceneObject* MakeBox(test::TestWorld& tw, const BoxSpec& spec) {
-  SceneObject* o = tw.Create(spec.name);
-  o->transform.SetPosition(Vec3(spec.position));
-  if (spec.kind != Kind::ColliderOnly) {
+inline SceneObject* MakeBox(test::TestWorld& tw, const BoxDesc& desc) {
+  SceneObject* o = tw.Create(desc.name);
+  o->transform.SetPosition(Vec3(desc.position));
+  if (desc.kind != Kind::ColliderOnly) {
     auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->bodyType = spec.kind == Kind::Dynamic ? BodyType::Dynamic
-                   : spec.kind == Kind::Kinematic ? BodyType::Kinematic : BodyType::Static;
-    rb->gravityScale = spec.gravityScale;
+    rb->bodyType = desc.kind == Kind::Dynamic ? BodyType::Dynamic
+                   : desc.kind == Kind::Kinematic ? BodyType::Kinematic : BodyType::Static;
+    rb->gravityScale = desc.gravityScale;
   }
   auto* box = o->AddComponent<BoxCollider2D>();
-  box->size = spec.size;
-  box->isTrigger = spec.trigger;
+  box->size = desc.size;
+  box->isTrigger = desc.trigger;
   o->AddComponent<TriggerRecorder>();
   return o;
 }

@@ -29,8 +29,8 @@ TEST_F(Triggers, ProjectileCrossingAFighterIsReportedOnceEachWayOnBothSides) {
 
 struct PairCase {
   const char* label;
-  BoxSpec mover;  // starts far away; the script puts it inside the other and out again
-  BoxSpec still;
+  BoxDesc mover;  // starts far away; the script puts it inside the other and out again
+  BoxDesc still;
   bool reported;
 };
 void PrintTo(const PairCase& c, std::ostream* os) { *os << c.label; }
