@@ -3,6 +3,8 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Register.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateLibrary.h"
 
@@ -10,6 +12,7 @@ namespace platform {
 
 void RegisterRuntimeClasses() {
   // Runtime component classes register here as their modules land.
+  RegisterPhysicsClasses();
 }
 
 void InstallSystems(World& world, const RuntimeOptions& options) {
@@ -17,6 +20,7 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   Input* input = world.AddSystem<Input>();
   input->SetScreenSize(options.screenWidth, options.screenHeight);
   input->SetDevKeys(options.devKeys);
+  world.AddSystem<PhysicsSystem>();
   world.AddSystem<SceneManager>(options.assetsDir + "/scenes");
 }
 

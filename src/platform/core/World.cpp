@@ -26,6 +26,8 @@ World::~World() {
   for (auto& r : routines_)
     if (r->handle) r->handle.destroy();
   routines_.clear();
+  // Parts leaving now must see that nothing stays: no reports to objects that are going too.
+  for (auto& o : objects_) o->destroyed_ = true;
   for (Component* c : components_)
     if (c) c->OnDetach();
   components_.clear();

@@ -1,0 +1,58 @@
+// The base of colliders: a shape on a scene object that takes part in collisions, trigger
+// areas and ray casts. Without a Rigidbody2D on its own object a collider is a static body that
+// follows its transform; a child's collider does not join its parent's rigid body.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Registry.h"
+#include "platform/physics/Bounds2D.h"
+#include "platform/physics/Pose2D.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace platform {
+
+class PhysicsSystem;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+ public:
+  static void Describe(ClassInfo<Collider2D>& c);
+
+  Vec2 offset;             // local units, scaled with the object and mirrored by facing
+  bool isTrigger = false;  // reports overlaps instead of colliding as a solid
+
+  void SetTrigger(bool trigger) { isTrigger = trigger; }
+  // The world box around the collider as the object stands now (not as of the last step).
+  Bounds2D Bounds() const;
+  Rigidbody2D* AttachedRigidbody() const;
+  // Stable order of creation; ties between equal distances and pairs are broken by it.
+  uint64_t Id() const { return id_; }
+
+  // The collider's box in the frame of its body for a pose of its object.
+  struct LocalBox {
+    Vec2 center;
+    Vec2 half;
+    bool operator==(const LocalBox&) const = default;
+  };
+  virtual LocalBox BoxIn(const Pose2D& pose) const = 0;
+
+  void OnAttach() override;
+  void OnDisable() override;
+  void OnDetach() override;
+
+ private:
+  friend class PhysicsSystem;
+  friend class TriggerTracker;
+  PhysicsSystem* system_ = nullptr;  // none in worlds without physics (template checks)
+  uint64_t id_ = 0;
+  b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
+  b2Fixture* fixture_ = nullptr;
+  LocalBox built_;  // what fixture_ was built from
+};
+
+}  // namespace platform

@@ -1,0 +1,302 @@
+// Keeping Box2D bodies in step with scene objects, and the fixed step itself.
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Pose2D.h"
+#include "platform/physics/RayQuery.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+// Box2D cannot build a box thinner than its contact slop; a flat collider gets this much.
+constexpr float MIN_HALF_EXTENT = 0.005f;
+
+// Triggers are found by the tracker; Box2D must not make solid contacts for them.
+class SolidOnlyFilter : public b2ContactFilter {
+ public:
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+  }
+};
+
+b2BodyType ToBox2D(BodyType t) {
+  switch (t) {
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+  }
+  return b2_dynamicBody;
+}
+
+bool Live(const SceneObject& o) { return o.ActiveInHierarchy() && !o.IsDestroyed(); }
+
+bool SamePose(const b2Body& b, const Pose2D& pose) {
+  b2Vec2 p = b.GetPosition();
+  return p.x == pose.position.x && p.y == pose.position.y && b.GetAngle() == pose.angle;
+}
+
+void Place(b2Body& b, const Pose2D& pose) { b.SetTransform({pose.position.x, pose.position.y}, pose.angle); }
+
+template <class T>
+void Erase(std::vector<T*>& v, T* item) {
+  v.erase(std::remove(v.begin(), v.end(), item), v.end());
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem()
+    : world_(std::make_unique<b2World>(b2Vec2{GRAVITY.x, GRAVITY.y})), filter_(std::make_unique<SolidOnlyFilter>()) {
+  world_->SetContactFilter(filter_.get());
+}
+
+PhysicsSystem::~PhysicsSystem() {
+  // Components normally leave first; any left must not point into the freed world.
+  for (Collider2D* c : colliders_) {
+    c->system_ = nullptr;
+    c->fixture_ = nullptr;
+    c->ownBody_ = nullptr;
+  }
+  for (Rigidbody2D* rb : bodies_) {
+    rb->system_ = nullptr;
+    rb->body_ = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsSystem::Add(Collider2D& c) {
+  c.id_ = ++nextId_;
+  colliders_.push_back(&c);
+}
+
+void PhysicsSystem::Remove(Collider2D& c) {
+  // Torn down with its object: the other sides hear the leave. Torn down with the world: silence.
+  triggers_.Forget(c, c.Object().IsDestroyed());
+  DestroyFixture(c);
+  if (c.ownBody_) world_->DestroyBody(c.ownBody_);
+  c.ownBody_ = nullptr;
+  Erase(colliders_, &c);
+}
+
+void PhysicsSystem::Add(Rigidbody2D& rb) {
+  rb.version_ = 0;
+  bodies_.push_back(&rb);
+}
+
+void PhysicsSystem::Remove(Rigidbody2D& rb) {
+  if (rb.body_) {
+    // Box2D frees the boxes with the body; their colliders must forget them.
+    for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext())
+      reinterpret_cast<Collider2D*>(f->GetUserData().pointer)->fixture_ = nullptr;
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+  }
+  Erase(bodies_, &rb);
+}
+
+void PhysicsSystem::EndOverlaps(Collider2D& c, bool deliverLeaves) { triggers_.Forget(c, deliverLeaves); }
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsSystem::FixedStep(World&, float step) {
+  Sync();
+  world_->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  ++steps_;
+  WriteBack();
+  triggers_.Update(*world_, colliders_);
+}
+
+void PhysicsSystem::Sync() {
+  for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
+  for (Collider2D* c : colliders_) SyncCollider(*c);
+  for (Rigidbody2D* rb : bodies_) FinishBody(*rb);
+}
+
+void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
+  bool live = Live(rb.Object());
+  Transform& t = rb.GetTransform();
+  Pose2D pose = Pose2D::Of(t);
+  if (!rb.body_) CreateBody(rb, pose);
+  ApplyBodySettings(rb);
+  b2Body& b = *rb.body_;
+  if (b.IsEnabled() != live) b.SetEnabled(live);
+  if (!live) return;
+  if (b.GetType() == b2_dynamicBody) {
+    if (t.Version() != rb.version_) {
+      Place(b, pose);
+      b.SetAwake(true);
+    }
+  } else if (!SamePose(b, pose)) {
+    Place(b, pose);
+  }
+  rb.version_ = t.Version();
+}
+
+void PhysicsSystem::CreateBody(Rigidbody2D& rb, const Pose2D& pose) {
+  b2BodyDef def;
+  def.type = ToBox2D(rb.bodyType);
+  def.position = {pose.position.x, pose.position.y};
+  def.angle = pose.angle;
+  def.linearVelocity = {rb.velocity_.x, rb.velocity_.y};
+  def.gravityScale = rb.gravityScale;
+  def.fixedRotation = rb.fixedRotation;
+  def.enabled = Live(rb.Object());
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.body_ = world_->CreateBody(&def);
+  rb.builtFixedRotation_ = rb.fixedRotation;
+  rb.massDirty_ = true;
+  rb.version_ = rb.GetTransform().Version();
+}
+
+void PhysicsSystem::ApplyBodySettings(Rigidbody2D& rb) {
+  b2Body* b = rb.body_;
+  if (!b) return;
+  b2BodyType type = ToBox2D(rb.bodyType);
+  if (b->GetType() != type) {
+    b->SetType(type);  // keeps the velocity, except that a static body stops
+    rb.massDirty_ = true;
+  }
+  if (b->GetGravityScale() != rb.gravityScale) b->SetGravityScale(rb.gravityScale);
+  if (rb.builtFixedRotation_ != rb.fixedRotation) {
+    b->SetFixedRotation(rb.fixedRotation);
+    rb.builtFixedRotation_ = rb.fixedRotation;
+    rb.massDirty_ = true;
+  }
+}
+
+void PhysicsSystem::FinishBody(Rigidbody2D& rb) {
+  b2Body* b = rb.body_;
+  Vec2 force = rb.pendingForce_;
+  rb.pendingForce_ = {};
+  if (!b || !b->IsEnabled() || b->GetType() != b2_dynamicBody) return;  // forces move only dynamic bodies
+  if (rb.massDirty_ || rb.mass != rb.builtMass_) ApplyMass(rb);
+  if (force.x != 0 || force.y != 0) b->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void PhysicsSystem::ApplyMass(Rigidbody2D& rb) {
+  float target = rb.mass;
+  if (!(target > 0)) {
+    if (rb.mass != rb.builtMass_) Log::Warning(rb.Object().Path() + ": Rigidbody2D mass must be above 0; using 1");
+    target = 1;
+  }
+  // Box2D spreads mass by area; keep its inertia and centre, scaled to the wanted mass.
+  b2Body& b = *rb.body_;
+  b.ResetMassData();
+  b2MassData md;
+  b.GetMassData(&md);
+  if (md.mass > 0) md.I *= target / md.mass;
+  md.mass = target;
+  b.SetMassData(&md);
+  rb.builtMass_ = rb.mass;
+  rb.massDirty_ = false;
+}
+
+void PhysicsSystem::SyncCollider(Collider2D& c) {
+  Pose2D pose = Pose2D::Of(c.GetTransform());
+  Rigidbody2D* rb = c.AttachedRigidbody();
+  b2Body* host = nullptr;
+  if (rb && rb->body_) {
+    host = rb->body_;
+    if (c.ownBody_) {  // a rigid body arrived after the collider stood alone
+      DestroyFixture(c);
+      world_->DestroyBody(c.ownBody_);
+      c.ownBody_ = nullptr;
+    }
+  } else if (!rb) {
+    host = SyncOwnBody(c, pose);
+  }
+  if (!host || !c.IsActiveAndEnabled()) {
+    DestroyFixture(c);
+    return;
+  }
+  Collider2D::LocalBox box = c.BoxIn(pose);
+  if (c.fixture_ && (c.fixture_->GetBody() != host || !(c.built_ == box))) DestroyFixture(c);
+  if (!c.fixture_) {
+    c.built_ = box;
+    CreateFixture(c, *host);
+  }
+  if (c.fixture_->IsSensor() != c.isTrigger) {
+    c.fixture_->SetSensor(c.isTrigger);
+    c.fixture_->Refilter();  // solid contacts made before must go, or come
+  }
+}
+
+b2Body* PhysicsSystem::SyncOwnBody(Collider2D& c, const Pose2D& pose) {
+  bool live = Live(c.Object());
+  if (!c.ownBody_) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {pose.position.x, pose.position.y};
+    def.angle = pose.angle;
+    def.enabled = live;
+    c.ownBody_ = world_->CreateBody(&def);
+    return c.ownBody_;
+  }
+  if (c.ownBody_->IsEnabled() != live) c.ownBody_->SetEnabled(live);
+  if (live && !SamePose(*c.ownBody_, pose)) Place(*c.ownBody_, pose);
+  return c.ownBody_;
+}
+
+void PhysicsSystem::CreateFixture(Collider2D& c, b2Body& host) {
+  b2PolygonShape shape;
+  shape.SetAsBox(std::max(c.built_.half.x, MIN_HALF_EXTENT), std::max(c.built_.half.y, MIN_HALF_EXTENT),
+                 {c.built_.center.x, c.built_.center.y}, 0);
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.density = 1;
+  def.friction = 0.4f;
+  def.isSensor = c.isTrigger;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  c.fixture_ = host.CreateFixture(&def);
+  MarkMassDirty(&host);
+}
+
+void PhysicsSystem::MarkMassDirty(b2Body* b) {
+  if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer)) rb->massDirty_ = true;
+}
+
+void PhysicsSystem::DestroyFixture(Collider2D& c) {
+  if (!c.fixture_) return;
+  b2Body* b = c.fixture_->GetBody();
+  b->DestroyFixture(c.fixture_);
+  c.fixture_ = nullptr;
+  MarkMassDirty(b);
+}
+
+void PhysicsSystem::WriteBack() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* b = rb->body_;
+    if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+    bool moved = b->GetType() == b2_dynamicBody ? b->IsAwake()
+                                                : b->GetLinearVelocity().LengthSquared() > 0 || b->GetAngularVelocity() != 0;
+    if (!moved) continue;
+    Transform& t = rb->GetTransform();
+    b2Vec2 p = b->GetPosition();
+    t.SetPosition({p.x, p.y, t.Position().z});
+    if (!rb->fixedRotation) {
+      Pose2D pose = Pose2D::Of(t);
+      if (std::fabs(std::remainder(b->GetAngle() - pose.angle, 2 * b2_pi)) > 1e-6f)
+        t.SetRotation(Pose2D::RotationFor(b->GetAngle(), pose.facingRight));
+    }
+    rb->version_ = t.Version();
+  }
+}
+
+// ---------------------------------------------------------------- ray casts
+
+std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float length) {
+  Sync();
+  return RayQuery::All(*world_, origin, direction, length);
+}
+
+}  // namespace platform

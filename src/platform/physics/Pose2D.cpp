@@ -1,0 +1,27 @@
+// Reading a transform as a 2D pose.
+#include "platform/physics/Pose2D.h"
+
+#include <cmath>
+
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+Pose2D Pose2D::Of(const Transform& t) {
+  Pose2D p;
+  p.position = t.Position().xy();
+  p.facingRight = t.FacingRight();
+  Vec3 s = t.LossyScale();
+  p.scale = {s.x, s.y};
+  Vec3 xAxis = t.Rotation().Rotate({1, 0, 0});
+  // Mirrored, the x axis points the other way and the turn about z is reversed.
+  p.angle = p.facingRight ? std::atan2(xAxis.y, xAxis.x) : std::atan2(-xAxis.y, -xAxis.x);
+  return p;
+}
+
+Quat Pose2D::RotationFor(float angle, bool facingRight) {
+  float degrees = angle * RAD2DEG;
+  return facingRight ? Quat::Euler(0, 0, degrees) : Quat::Euler(0, 180, -degrees);
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// A rigid body: makes its scene object move under gravity, forces and collisions (dynamic),
+// move only as scripts or its velocity say (kinematic), or stand still (static).
+// The body itself is made at the next physics step; until then the values set here wait.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Registry.h"
+#include "platform/physics/BodyType.h"
+
+class b2Body;
+
+namespace platform {
+
+class PhysicsSystem;
+
+class Rigidbody2D : public Component {
+ public:
+  static void Describe(ClassInfo<Rigidbody2D>& c);
+
+  BodyType bodyType = BodyType::Dynamic;
+  float gravityScale = 1;
+  float mass = 1;  // kilograms; the body's boxes share it by area
+  bool fixedRotation = false;
+
+  Vec2 velocity() const;
+  void SetVelocity(Vec2 v);
+  // A force in newtons acting over the next physics step only, not an impulse.
+  void AddForce(Vec2 force);
+  // A kinematic body feels no gravity or force and keeps the velocity it has or is given;
+  // switching back to dynamic resumes both.
+  void SetKinematic(bool kinematic);
+  bool isKinematic() const { return bodyType == BodyType::Kinematic; }
+
+  void OnAttach() override;
+  void OnDetach() override;
+
+ private:
+  friend class PhysicsSystem;
+  PhysicsSystem* system_ = nullptr;
+  b2Body* body_ = nullptr;
+  Vec2 velocity_;       // kept until the body exists
+  Vec2 pendingForce_;
+  uint64_t version_ = 0;  // the transform's version after the last exchange with the body
+  float builtMass_ = -1;
+  bool builtFixedRotation_ = false;
+  bool massDirty_ = true;
+};
+
+}  // namespace platform

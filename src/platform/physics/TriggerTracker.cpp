@@ -1,0 +1,120 @@
+// Trigger overlaps: a broad-phase query per trigger, an exact test per candidate, a sorted
+// diff against the last step, and delivery by handle so that scripts may destroy anything.
+#include "platform/physics/TriggerTracker.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <iterator>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
+
+namespace platform {
+
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+b2AABB TightBox(const b2Fixture* f) {
+  b2AABB box;
+  f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+  return box;
+}
+
+bool ShapesOverlap(const b2Fixture* a, const b2AABB& boxA, const b2Fixture* b) {
+  if (!b2TestOverlap(boxA, TightBox(b))) return false;
+  // Unturned boxes are their own bounding boxes; only turned ones need the exact test.
+  if (a->GetBody()->GetAngle() == 0 && b->GetBody()->GetAngle() == 0) return true;
+  return b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
+}
+
+class PairQuery : public b2QueryCallback {
+ public:
+  PairQuery(b2Fixture* trigger, const b2AABB& box, std::vector<Collider2D*>& out)
+      : trigger_(trigger), box_(box), out_(out) {}
+  bool ReportFixture(b2Fixture* other) override {
+    if (other == trigger_ || other->GetBody() == trigger_->GetBody()) return true;
+    // Two triggers meet in both queries; the one made first keeps the pair.
+    if (other->IsSensor() && ColliderOf(other)->Id() < ColliderOf(trigger_)->Id()) return true;
+    if (ShapesOverlap(trigger_, box_, other)) out_.push_back(ColliderOf(other));
+    return true;
+  }
+
+ private:
+  b2Fixture* trigger_;
+  b2AABB box_;
+  std::vector<Collider2D*>& out_;
+};
+
+bool CanReceive(const Collider2D& c) { return c.Object().ActiveInHierarchy() && !c.Object().IsDestroyed(); }
+
+// Every component of the receiver's object hears about the other collider.
+void DeliverTo(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, bool enter) {
+  Collider2D* r = receiver.Get();
+  if (!r || !other || !CanReceive(*r)) return;
+  std::vector<Ref<Component>> listeners;
+  for (auto& c : r->Object().Components()) listeners.emplace_back(c.get());
+  for (auto& l : listeners) {
+    Component* c = l.Get();
+    Collider2D* o = other.Get();
+    if (!c || !o) continue;
+    if (enter) c->OnTriggerEnter(*o);
+    else c->OnTriggerLeave(*o);
+  }
+}
+
+}  // namespace
+
+void TriggerTracker::FindPairs(b2World& world, const std::vector<Collider2D*>& colliders) {
+  found_.clear();
+  std::vector<Collider2D*> touching;
+  for (Collider2D* c : colliders) {
+    b2Fixture* f = c->fixture_;
+    if (!f || !f->IsSensor() || !f->GetBody()->IsEnabled()) continue;
+    touching.clear();
+    b2AABB box = TightBox(f);
+    PairQuery query(f, box, touching);
+    world.QueryAABB(&query, box);
+    for (Collider2D* o : touching)
+      found_.push_back(c->Id() < o->Id() ? Pair{c->Id(), o->Id(), c, o} : Pair{o->Id(), c->Id(), o, c});
+  }
+  std::sort(found_.begin(), found_.end());
+  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+}
+
+void TriggerTracker::Update(b2World& world, const std::vector<Collider2D*>& colliders) {
+  FindPairs(world, colliders);
+  std::vector<Pair> left, entered;
+  std::set_difference(pairs_.begin(), pairs_.end(), found_.begin(), found_.end(), std::back_inserter(left));
+  std::set_difference(found_.begin(), found_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered));
+  pairs_.swap(found_);
+  if (left.empty() && entered.empty()) return;
+
+  struct Report {
+    Ref<Collider2D> first, second;
+    bool enter;
+  };
+  std::vector<Report> reports;
+  for (const Pair& p : left) reports.push_back({p.first, p.second, false});
+  for (const Pair& p : entered) reports.push_back({p.first, p.second, true});
+  for (const Report& r : reports) {
+    DeliverTo(r.first, r.second, r.enter);
+    DeliverTo(r.second, r.first, r.enter);
+  }
+}
+
+void TriggerTracker::Forget(const Collider2D& collider, bool deliverLeaves) {
+  std::vector<Ref<Collider2D>> others;
+  auto gone = [&](const Pair& p) {
+    if (p.first != &collider && p.second != &collider) return false;
+    others.emplace_back(p.first == &collider ? p.second : p.first);
+    return true;
+  };
+  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), gone), pairs_.end());
+  if (!deliverLeaves) return;
+  Ref<Collider2D> self(const_cast<Collider2D*>(&collider));
+  for (auto& o : others) DeliverTo(o, self, false);
+}
+
+}  // namespace platform
+
