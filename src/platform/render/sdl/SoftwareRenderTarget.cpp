@@ -20,7 +20,8 @@ SoftwareRenderTarget::SoftwareRenderTarget(const std::vector<NamedImage>& pictur
 
 template <class Sprites>
 void SoftwareRenderTarget::Build(const Sprites& sprites) {
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+  // The textures' own format: SDL's software blitters are much slower across formats.
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) {
     Log::Error(std::string("the software drawing target could not be made: ") + SDL_GetError());

@@ -30,7 +30,7 @@ class SoftwareRenderTarget : public RenderBackend {
   void Present(const DrawList& list) override;
   bool Screenshot(const std::string& pngPath) override;
 
-  // The pixels of the last frame (RGBA32); null before the first Present.
+  // The pixels of the last frame; null before the first Present.
   const SDL_Surface* Surface() const { return presented_ ? surface_.get() : nullptr; }
   RgbaImage ReadPixels() const;
   int Width() const { return width_; }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/sdl/AtlasPacker.h"
+#include "platform/render/sdl/SurfaceConvert.h"
 
 namespace platform {
 namespace {
@@ -79,7 +80,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& 
       which.push_back(i);
     }
     SurfacePtr surface = BuildPage(size.width, size.height, onPage, positions);
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr);
+    TexturePtr texture = TextureFromSurface(renderer, surface.get());
     if (!texture) {
       Log::Error(std::string("sprite atlas page ") + std::to_string(p) + " could not be made: " + SDL_GetError());
       continue;

@@ -29,6 +29,13 @@ RgbaImage ImageFromSurface(const SDL_Surface* surface) {
   return image;
 }
 
+TexturePtr TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface));
+  SurfacePtr native(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  return TexturePtr(native ? SDL_CreateTextureFromSurface(renderer, native.get()) : nullptr);
+}
+
 bool SavePng(const SDL_Surface* surface, const std::string& path) {
   if (!surface) {
     Log::Warning("screenshot " + path + " was not written: there is no frame yet");

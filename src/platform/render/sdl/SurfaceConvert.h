@@ -12,6 +12,9 @@ namespace platform {
 SurfacePtr SurfaceFromImage(const RgbaImage& image);
 // Any surface, converted to straight-alpha RGBA; empty for null.
 RgbaImage ImageFromSurface(const SDL_Surface* surface);
+// A texture of the surface, in ARGB8888: the format every SDL renderer handles natively (the
+// software renderer's blitters are several times slower across mixed formats).
+TexturePtr TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 // Writes the surface as an opaque PNG; false with a log line naming the path on failure.
 bool SavePng(const SDL_Surface* surface, const std::string& path);
 

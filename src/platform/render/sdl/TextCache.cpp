@@ -2,6 +2,7 @@
 #include "platform/render/sdl/TextCache.h"
 
 #include "platform/render/sdl/RgbaImage.h"
+#include "platform/render/sdl/SurfaceConvert.h"
 
 namespace platform {
 namespace {
@@ -24,7 +25,7 @@ TextCache::Texture TextCache::Get(const std::string& text, const TextRenderer::S
     SurfacePtr surface = text_.Render(text, opaque);
     Entry e;
     if (surface) {
-      e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+      e.texture = TextureFromSurface(renderer_, surface.get());
       e.width = surface->w;
       e.height = surface->h;
       if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
