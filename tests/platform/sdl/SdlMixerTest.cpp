@@ -31,6 +31,10 @@ struct SdlMixerTest : ::testing::Test {
     mixer = SdlMixer::Open();
     if (!mixer) GTEST_SKIP() << "the dummy audio driver could not be opened";
   }
+  void TearDown() override {
+    mixer.reset();
+    unsetenv("SDL_AUDIODRIVER");
+  }
 };
 
 TEST_F(SdlMixerTest, VoicesPlayUntilStoppedAndIdsAreNeverReused) {
@@ -83,6 +87,16 @@ TEST_F(SdlMixerTest, AOneShotEndsOnItsOwn) {
     mixer->Update(0.005f);
   }
   EXPECT_FALSE(mixer->IsPlaying(v));
+}
+
+TEST(SdlMixerWithoutDevice, OpenGivesNothingAfterOneLogLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Log::Clear();
+  EXPECT_FALSE(SdlMixer::Open());
+  EXPECT_EQ(Log::Lines().size(), 1u);
+  EXPECT_TRUE(Log::Contains("the game runs silent"));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

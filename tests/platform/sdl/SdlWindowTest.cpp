@@ -50,6 +50,14 @@ TEST_F(DummyVideo, DisplayCheckFollowsTheVideoDriver) {
   EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }
 
+TEST(SdlWindowDrivers, StandInDriversCountOnlyWhenAskedFor) {
+  struct Case { const char* driver; const char* requested; bool shows; };
+  for (Case c : {Case{"x11", nullptr, true}, {"wayland", "", true}, {"KMSDRM", nullptr, true},
+                 {"offscreen", nullptr, false}, {"dummy", "", false}, {"evdev", nullptr, false},
+                 {"offscreen", "offscreen", true}, {"dummy", "dummy", true}, {nullptr, "x11", false}})
+    EXPECT_EQ(SdlWindow::ShowsWindows(c.driver, c.requested), c.shows) << (c.driver ? c.driver : "none");
+}
+
 TEST_F(DummyVideo, PumpFeedsInputAndStopsOnQuit) {
   test::TestWorld tw;
   auto window = Open();

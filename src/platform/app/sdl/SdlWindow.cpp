@@ -20,11 +20,19 @@ struct SdlWindow::VideoSession {
   }
 };
 
+bool SdlWindow::ShowsWindows(const char* driver, const char* requested) {
+  if (!driver) return false;
+  if (requested && *requested) return true;
+  std::string name = driver;
+  return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 bool SdlWindow::HasDisplay() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  if (SDL_VideoInit(nullptr) != 0) return false;
-  SDL_VideoQuit();
-  return true;
+  bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!wasUp && SDL_VideoInit(nullptr) != 0) return false;
+  bool shows = ShowsWindows(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER));
+  if (!wasUp) SDL_VideoQuit();
+  return shows;
 }
 
 SdlWindow::SdlWindow() = default;
@@ -51,6 +59,10 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
   session_ = std::make_unique<VideoSession>();
   if (!session_->started) {
     error = std::string("no display could be opened (") + SDL_GetError() + ")";
+    return false;
+  }
+  if (!ShowsWindows(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    error = std::string("no display could be opened (only SDL's ") + SDL_GetCurrentVideoDriver() + " driver started)";
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -30,8 +30,11 @@ struct WindowOptions {
 
 class SdlWindow {
  public:
-  // True when SDL's video can start here (a display is reachable).
+  // True when SDL's video can start here with a driver that shows windows to someone.
   static bool HasDisplay();
+  // SDL falls back to its offscreen driver when no display is reachable; that (or the dummy
+  // driver) counts only when asked for by name (SDL_VIDEODRIVER), as the tests do.
+  static bool ShowsWindows(const char* driver, const char* requested);
   // Null with `error` set when no window or renderer can be made. Throws ContentError when the
   // font cannot be opened (the program then exits with status 2).
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, const std::vector<SpriteDesc>& sprites,
