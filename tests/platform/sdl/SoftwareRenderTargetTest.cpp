@@ -193,6 +193,35 @@ TEST_F(SoftwareTarget, TextIsDrawnWhereItsAlignmentSays) {
   EXPECT_EQ(target.Drawer()->Texts().Size(), 1u);
 }
 
+TEST_F(SoftwareTarget, TextTexturesAreReusedAcrossFadesAndDroppedWhenIdle) {
+  SoftwareRenderTarget target(Sprites(), 320, 200);
+  auto text = [](const std::string& s, Color tint) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.text = s;
+    c.center = {160, 100};
+    c.size = {300, 50};
+    c.fontSize = 12;
+    c.tint = tint;
+    return c;
+  };
+  DrawList list = Black();
+  list.commands = {text("fade", {1, 1, 1, 1}), text("fade", {1, 1, 1, 0.4f})};
+  target.Present(list);
+  EXPECT_EQ(target.Drawer()->Texts().Size(), 1u);
+  list.commands.push_back(text("fade", {1, 0, 0, 1}));
+  target.Present(list);
+  EXPECT_EQ(target.Drawer()->Texts().Size(), 2u);
+
+  list.commands.clear();
+  for (size_t i = 0; i < TextCache::SOFT_LIMIT + 10; ++i) list.commands.push_back(text(std::to_string(i), {1, 1, 1, 1}));
+  target.Present(list);
+  EXPECT_GT(target.Drawer()->Texts().Size(), TextCache::SOFT_LIMIT);
+  list.commands = {text("score", {1, 1, 1, 1})};
+  for (uint64_t f = 0; f <= TextCache::IDLE_FRAMES + 1; ++f) target.Present(list);
+  EXPECT_EQ(target.Drawer()->Texts().Size(), 1u);  // only what is still drawn survives
+}
+
 TEST_F(SoftwareTarget, ListsOfAnotherSizeAreScaledAndUnknownSpritesLoggedOnce) {
   SoftwareRenderTarget target(Sprites(), 1280, 720);
   DrawList list = Black();

@@ -1,6 +1,9 @@
 // Where sprite and text commands land on a y-down target, and which part of the picture shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/render/sdl/SpriteGeometry.h"
 
 using namespace platform;
@@ -101,6 +104,17 @@ TEST(SpriteGeometry, NothingShowsForAnEmptyFillOrQuad) {
   EXPECT_FALSE(ComputeBlit(Quad({1, 1}, {5, 5}), SDL_Rect{0, 0, 0, 0}, 720).visible);
   c.fill = FillMethod::Radial360;
   EXPECT_TRUE(RadialFan(c, PICTURE, 200, 100, 720, {255, 255, 255, 255}).empty());
+  c.fillAmount = std::nanf("");
+  EXPECT_TRUE(RadialFan(c, PICTURE, 200, 100, 720, {255, 255, 255, 255}).empty());
+  c.fill = FillMethod::Horizontal;
+  EXPECT_FALSE(ComputeBlit(c, PICTURE, 720).visible);
+
+  DrawCommand broken = Quad({1, 1}, {5, 5});
+  EXPECT_TRUE(HasFiniteGeometry(broken));
+  broken.rotation = std::numeric_limits<float>::infinity();
+  EXPECT_FALSE(HasFiniteGeometry(broken));
+  broken = Quad({std::nanf(""), 1}, {5, 5});
+  EXPECT_FALSE(HasFiniteGeometry(broken));
 }
 
 TEST(SpriteGeometry, RadialFillSweepsClockwiseFromTheTop) {

@@ -54,7 +54,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const s
 }
 
 bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
-  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   session_ = std::make_unique<VideoSession>();
   if (!session_->started) {

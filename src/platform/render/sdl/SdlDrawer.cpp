@@ -27,7 +27,7 @@ void SdlDrawer::Draw(const DrawList& list) {
   SDL_RenderClear(renderer_);
   float height = static_cast<float>(list.height);
   for (const DrawCommand& c : list.commands) {
-    if (c.tint.a <= 0) continue;
+    if (!(c.tint.a > 0) || !HasFiniteGeometry(c)) continue;
     if (c.kind == DrawCommand::Kind::Text) DrawText(c, height);
     else DrawSprite(c, height);
   }

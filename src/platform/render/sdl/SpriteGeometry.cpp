@@ -12,7 +12,7 @@ struct Local {  // the visible part of the quad, in quad units from its centre, 
 
 Local VisiblePart(const DrawCommand& c) {
   Local l;
-  float a = Clamp01(c.fillAmount);
+  float a = c.fillAmount > 0 ? Clamp01(c.fillAmount) : 0;  // NaN shows nothing
   if (c.fill == FillMethod::Horizontal) {
     if (c.fillOrigin == 0) l.u1 = -0.5f + a;
     else l.u0 = 0.5f - a;
@@ -38,6 +38,11 @@ SDL_FPoint TexturePoint(float u, float v, bool flipX, bool flipY) {
 }
 
 }  // namespace
+
+bool HasFiniteGeometry(const DrawCommand& c) {
+  return std::isfinite(c.center.x) && std::isfinite(c.center.y) && std::isfinite(c.size.x) && std::isfinite(c.size.y) &&
+         std::isfinite(c.rotation);
+}
 
 SpriteBlit ComputeBlit(const DrawCommand& c, const SDL_Rect& picture, float targetHeight) {
   SpriteBlit b;
@@ -69,7 +74,7 @@ SpriteBlit ComputeBlit(const DrawCommand& c, const SDL_Rect& picture, float targ
 std::vector<SDL_Vertex> RadialFan(const DrawCommand& c, const SDL_Rect& picture, int pageWidth, int pageHeight,
                                   float targetHeight, SDL_Color color) {
   std::vector<SDL_Vertex> out;
-  float amount = Clamp01(c.fillAmount);
+  float amount = c.fillAmount > 0 ? Clamp01(c.fillAmount) : 0;
   if (amount <= 0 || pageWidth <= 0 || pageHeight <= 0) return out;
   Vec2 size;
   bool flipX, flipY;

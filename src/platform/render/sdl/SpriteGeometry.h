@@ -21,6 +21,9 @@ struct SpriteBlit {
   SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 
+// A command with an infinite or NaN position, size or angle is not drawn at all.
+bool HasFiniteGeometry(const DrawCommand& command);
+
 // The plain and linear-fill cases (none, horizontal, vertical).
 SpriteBlit ComputeBlit(const DrawCommand& command, const SDL_Rect& picture, float targetHeight);
 
