@@ -1,0 +1,146 @@
+// Mapping of SDL's mouse, touch, keyboard, controller and window events.
+#include "platform/app/sdl/SdlEventTranslator.h"
+
+#include <SDL2/SDL_gamecontroller.h>
+#include <SDL2/SDL_touch.h>
+
+#include "platform/core/World.h"
+#include "platform/services/Application.h"
+
+namespace platform {
+
+void SdlEventTranslator::SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+  windowWidth_ = windowWidth > 0 ? windowWidth : 1;
+  windowHeight_ = windowHeight > 0 ? windowHeight : 1;
+  drawableWidth_ = drawableWidth > 0 ? drawableWidth : 1;
+  drawableHeight_ = drawableHeight > 0 ? drawableHeight : 1;
+}
+
+Vec2 SdlEventTranslator::WindowToPixels(float x, float y) const {
+  float sx = static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_);
+  float sy = static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_);
+  return {(x + 0.5f) * sx, static_cast<float>(drawableHeight_) - (y + 0.5f) * sy};
+}
+
+Vec2 SdlEventTranslator::TouchToPixels(float x, float y) const {
+  return {x * static_cast<float>(drawableWidth_), (1.0f - y) * static_cast<float>(drawableHeight_)};
+}
+
+Key SdlEventTranslator::KeyFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_a: return Key::A;
+    case SDLK_d: return Key::D;
+    case SDLK_r: return Key::R;
+    case SDLK_w: return Key::W;
+    case SDLK_F11: return Key::F11;
+    default: return Key::COUNT;
+  }
+}
+
+Key SdlEventTranslator::ButtonFor(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::GamepadA;
+    case SDL_CONTROLLER_BUTTON_B: return Key::GamepadB;
+    case SDL_CONTROLLER_BUTTON_X: return Key::GamepadX;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::GamepadY;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::DpadRight;
+    case SDL_CONTROLLER_BUTTON_START: return Key::Back;
+    default: return Key::COUNT;
+  }
+}
+
+SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World& world) {
+  Requests requests;
+  switch (event.type) {
+    case SDL_QUIT:
+      Application::Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindow(event.window, world, requests);
+      break;
+    case SDL_KEYDOWN:
+      TranslateKey(event.key, input, requests);
+      break;
+    // Touch also arrives as synthetic mouse events; the finger events are the ones we use.
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.PointerPressed(WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.PointerReleased(WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        input.PointerMoved(WindowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+      TranslateFinger(event, input);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      input.KeyPressed(ButtonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button)));
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      requests.controllerAdded = event.cdevice.which;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      requests.controllerRemoved = event.cdevice.which;
+      break;
+    default:
+      break;
+  }
+  return requests;
+}
+
+void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, Input& input, Requests& requests) {
+  if (key.repeat) return;
+  SDL_Keycode code = key.keysym.sym;
+  bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
+    requests.toggleFullscreen = true;
+    return;
+  }
+  if (code == SDLK_F11) requests.toggleFullscreen = true;
+  input.KeyPressed(KeyFor(code));
+}
+
+void SdlEventTranslator::TranslateFinger(const SDL_Event& event, Input& input) {
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  Vec2 at = TouchToPixels(f.x, f.y);
+  if (event.type == SDL_FINGERDOWN) {
+    if (fingerActive_) return;
+    fingerActive_ = true;
+    finger_ = f.fingerId;
+    input.PointerPressed(at);
+    return;
+  }
+  if (!fingerActive_ || f.fingerId != finger_) return;
+  if (event.type == SDL_FINGERMOTION) {
+    input.PointerMoved(at);
+  } else {
+    fingerActive_ = false;
+    input.PointerReleased(at);
+  }
+}
+
+void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& window, World& world, Requests& requests) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: world.ApplicationFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: world.ApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: case SDL_WINDOWEVENT_DISPLAY_CHANGED: requests.sizeChanged = true; break;
+    case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+    default: break;
+  }
+}
+
+}  // namespace platform

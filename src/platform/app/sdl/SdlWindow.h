@@ -1,0 +1,80 @@
+// The desktop window: a resizable, high-DPI aware SDL window with a vsync'd renderer (software
+// when no accelerated one can be made), its event pump into the world's input, the measured
+// frame step, and drawing of each frame's DrawList.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/sdl/FrameTimer.h"
+#include "platform/app/sdl/GamepadSet.h"
+#include "platform/app/sdl/SdlEventTranslator.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SpriteDesc.h"
+#include "platform/render/sdl/SdlHandles.h"
+#include "platform/render/sdl/SdlRenderBackend.h"
+#include "platform/render/sdl/TextRenderer.h"
+
+namespace platform {
+
+class World;
+
+struct WindowOptions {
+  int width = 1280, height = 720;  // window size in screen coordinates
+  bool fullscreen = false;         // desktop-sized, without a mode change
+  bool vsync = true;
+  std::string title = "Strikebar";
+  std::string fontPath = TextRenderer::DEFAULT_FONT;
+};
+
+class SdlWindow {
+ public:
+  // True when SDL's video can start here with a driver that shows windows to someone.
+  static bool HasDisplay();
+  // SDL falls back to its offscreen driver when no display is reachable; that (or the dummy
+  // driver) counts only when asked for by name (SDL_VIDEODRIVER), as the tests do.
+  static bool ShowsWindows(const char* driver, const char* requested);
+  // Null with `error` set when no window or renderer can be made. Throws ContentError when the
+  // font cannot be opened (the program then exits with status 2).
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, const std::vector<SpriteDesc>& sprites,
+                                         std::string& error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Delivers pending events to the world's input (and its focus hooks); keeps the input's
+  // screen size at the drawable size. False once a quit has been requested.
+  bool PumpEvents(World& world);
+  // Real seconds since the previous call, capped at 1/20 s.
+  float MeasureFrame() { return timer_.Measure(); }
+  void Present(const DrawList& list) { backend_->Present(list); }
+  bool Screenshot(const std::string& pngPath) { return backend_->Screenshot(pngPath); }
+  SdlRenderBackend& Backend() { return *backend_; }
+
+  void SetFullscreen(bool on);
+  bool Fullscreen() const { return fullscreen_; }
+  int DrawableWidth() const { return drawableWidth_; }
+  int DrawableHeight() const { return drawableHeight_; }
+  bool Accelerated() const { return accelerated_; }
+  size_t GamepadCount() const { return pads_.Count(); }
+
+ private:
+  struct VideoSession;  // SDL video, events and controllers, started first, stopped last
+  SdlWindow();
+  bool Create(const WindowOptions& options, std::string& error);
+  void RefreshSizes(Input* input);
+  void Apply(const SdlEventTranslator::Requests& requests);
+
+  std::unique_ptr<VideoSession> session_;
+  GamepadSet pads_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<SdlRenderBackend> backend_;
+  SdlEventTranslator translator_;
+  FrameTimer timer_;
+  bool fullscreen_ = false, accelerated_ = false, sizesDirty_ = true;
+  int drawableWidth_ = 0, drawableHeight_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// Frames through an offscreen texture onto the window.
+#include "platform/render/sdl/SdlRenderBackend.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/sdl/SurfaceConvert.h"
+
+namespace platform {
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<SpriteDesc>& sprites,
+                                   const std::string& fontPath)
+    : renderer_(renderer), text_(fontPath), drawer_(renderer, sprites, text_) {}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
+                                   const std::string& fontPath)
+    : renderer_(renderer), text_(fontPath), drawer_(renderer, pictures, text_) {}
+
+bool SdlRenderBackend::EnsureFrame(int width, int height) {
+  if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
+  frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!frame_) {
+    Log::Error(std::string("the frame texture could not be made: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  frameWidth_ = width;
+  frameHeight_ = height;
+  return true;
+}
+
+void SdlRenderBackend::Present(const DrawList& list) {
+  if (list.width <= 0 || list.height <= 0 || !EnsureFrame(list.width, list.height)) return;
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  drawer_.Draw(list);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);  // stretched if the window changed size meanwhile
+  SDL_RenderPresent(renderer_);
+  presented_ = true;
+}
+
+SurfacePtr SdlRenderBackend::ReadFrame(Uint32 format) {
+  if (!presented_ || !frame_) return nullptr;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, format));
+  if (!s) return nullptr;
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, format, s->pixels, s->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (rc != 0) {
+    Log::Warning(std::string("the last frame could not be read back: ") + SDL_GetError());
+    return nullptr;
+  }
+  return s;
+}
+
+bool SdlRenderBackend::Screenshot(const std::string& pngPath) {
+  SurfacePtr s = ReadFrame(SDL_PIXELFORMAT_RGBA32);
+  return SavePng(s.get(), pngPath);
+}
+
+RgbaImage SdlRenderBackend::ReadPixels() {
+  SurfacePtr s = ReadFrame(SDL_PIXELFORMAT_RGBA32);
+  return ImageFromSurface(s.get());
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// Drawing to a window's renderer. Each frame is drawn into an offscreen texture of the list's
+// size and then shown, so the last frame can still be read back for a screenshot after the
+// window has presented it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/SpriteDesc.h"
+#include "platform/render/sdl/RgbaImage.h"
+#include "platform/render/sdl/SdlDrawer.h"
+#include "platform/render/sdl/SdlHandles.h"
+#include "platform/render/sdl/TextRenderer.h"
+
+namespace platform {
+
+class SdlRenderBackend : public RenderBackend {
+ public:
+  // The renderer is borrowed and must outlive the backend. Throws ContentError when the font
+  // cannot be opened.
+  SdlRenderBackend(SDL_Renderer* renderer, const std::vector<SpriteDesc>& sprites,
+                   const std::string& fontPath = TextRenderer::DEFAULT_FONT);
+  // Ready-made pictures instead of catalogue descriptions (tests, benchmarks).
+  SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
+                   const std::string& fontPath = TextRenderer::DEFAULT_FONT);
+  ~SdlRenderBackend() override = default;
+
+  void Present(const DrawList& list) override;
+  bool Screenshot(const std::string& pngPath) override;
+  // The last frame's pixels; empty before the first Present.
+  RgbaImage ReadPixels();
+  const SdlDrawer& Drawer() const { return drawer_; }
+
+ private:
+  bool EnsureFrame(int width, int height);
+  SurfacePtr ReadFrame(Uint32 format);
+
+  SDL_Renderer* renderer_;
+  TextRenderer text_;
+  SdlDrawer drawer_;
+  TexturePtr frame_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  bool presented_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Shapes through the shape rasteriser, words through the font.
+#include "platform/render/sdl/SpritePictures.h"
+
+#include "platform/render/sdl/ShapeRasterizer.h"
+#include "platform/render/sdl/WordRasterizer.h"
+
+namespace platform {
+
+std::vector<NamedImage> MakeSpritePictures(const std::vector<SpriteDesc>& sprites, TextRenderer& text) {
+  std::vector<NamedImage> out;
+  out.reserve(sprites.size());
+  for (const SpriteDesc& d : sprites) {
+    RgbaImage image = d.shape == SpriteShape::Word ? WordRasterizer::Rasterize(d, text) : ShapeRasterizer::Rasterize(d);
+    out.push_back({d.name, std::move(image)});
+  }
+  return out;
+}
+
+}  // namespace platform

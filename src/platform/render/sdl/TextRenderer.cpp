@@ -1,0 +1,84 @@
+// Outlined text through SDL_ttf: the outline pass first, the letters blended on top.
+#include "platform/render/sdl/TextRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(v > 0 ? (v >= 1 ? 255 : v * 255.0f + 0.5f) : 0); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+int WrappedAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    default: return TTF_WRAPPED_ALIGN_CENTER;
+  }
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(std::string fontPath) : fontPath_(std::move(fontPath)) {
+  if (TTF_Init() != 0) throw ContentError(fontPath_, "", std::string("a usable font library: ") + TTF_GetError());
+  if (!Font(32, 0)) {
+    std::string why = TTF_GetError();
+    fonts_.clear();
+    TTF_Quit();
+    throw ContentError(fontPath_, "", "a readable TrueType font (DejaVu Sans Bold, Debian package fonts-dejavu-core); " + why);
+  }
+}
+
+TextRenderer::~TextRenderer() {
+  fonts_.clear();
+  TTF_Quit();
+}
+
+TTF_Font* TextRenderer::Font(int pixelSize, int outline) {
+  auto key = std::make_pair(pixelSize, outline);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second.get();
+  if (fonts_.size() >= 64) fonts_.clear();  // sizes animated by the UI must not pile up
+  FontPtr font(TTF_OpenFont(fontPath_.c_str(), pixelSize));
+  if (!font) return nullptr;
+  TTF_SetFontOutline(font.get(), outline);
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  TTF_Font* raw = font.get();
+  fonts_.emplace(key, std::move(font));
+  return raw;
+}
+
+SurfacePtr TextRenderer::RenderLayer(const std::string& text, int pixelSize, int outline, Color color, TextAlign align) {
+  TTF_Font* font = Font(pixelSize, outline);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+  SurfacePtr glyphs(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), 0));
+  if (!glyphs) return nullptr;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+SurfacePtr TextRenderer::Render(const std::string& text, const Style& style) {
+  if (text.empty()) return nullptr;
+  int size = std::clamp(style.pixelSize, 1, MAX_PIXEL_SIZE);
+  int outline = std::clamp(style.outlineWidth, 0, size);
+  SurfacePtr fill = RenderLayer(text, size, 0, style.fill, style.align);
+  if (!fill) {
+    Log::Warning(std::string("text '") + text + "' could not be drawn: " + TTF_GetError());
+    return nullptr;
+  }
+  if (outline == 0 || style.outline.a <= 0) return fill;
+  SurfacePtr back = RenderLayer(text, size, outline, style.outline, style.align);
+  if (!back) return fill;
+  // The outlined glyphs are `outline` pixels larger on every side than the plain ones.
+  SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+  SDL_Rect at{outline, outline, fill->w, fill->h};
+  SDL_BlitSurface(fill.get(), nullptr, back.get(), &at);
+  return back;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// Strings to pictures with SDL_ttf: one font file at any pixel size, an optional outline drawn
+// behind the letters, several lines aligned left, centred or right.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/sdl/SdlHandles.h"
+
+namespace platform {
+
+class TextRenderer {
+ public:
+  static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+  struct Style {
+    int pixelSize = 32;
+    Color fill{1, 1, 1, 1};
+    Color outline{0, 0, 0, 1};
+    int outlineWidth = 0;
+    TextAlign align = TextAlign::Center;
+  };
+
+  // Throws ContentError naming the file when the font cannot be opened (the program then
+  // exits with status 2).
+  explicit TextRenderer(std::string fontPath = DEFAULT_FONT);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // An RGBA32 surface, outline included in its size; null for empty text or a render failure.
+  SurfacePtr Render(const std::string& text, const Style& style);
+  const std::string& FontPath() const { return fontPath_; }
+
+  static constexpr int MAX_PIXEL_SIZE = 512;
+
+ private:
+  TTF_Font* Font(int pixelSize, int outline);
+  SurfacePtr RenderLayer(const std::string& text, int pixelSize, int outline, Color color, TextAlign align);
+
+  std::string fontPath_;
+  std::map<std::pair<int, int>, FontPtr> fonts_;  // (size, outline)
+};
+
+}  // namespace platform
