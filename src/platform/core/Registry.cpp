@@ -2,6 +2,7 @@
 #include "platform/core/Registry.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/Script.h"
 
 namespace platform {
 
@@ -76,6 +77,13 @@ bool Registry::Invoke(Component& target, const std::string& operation, const Val
         return true;
       }
     }
+  // Animation events and buttons may name a routine; with no argument it is started by name.
+  if (KindOf(arg) == ArgKind::None || KindOf(arg) == ArgKind::String)
+    if (cls->FindRoutine(operation))
+      if (auto* script = dynamic_cast<Script*>(&target)) {
+        script->StartRoutine(operation);
+        return true;
+      }
   return false;
 }
 

@@ -148,5 +148,7 @@ TEST_F(Lifecycle, InvokeByNameConvertsLooseArguments) {
   EXPECT_FLOAT_EQ(p->lastHit, 4.0f);
   EXPECT_FALSE(Registry::Invoke(*p, "Hit", std::string("x")));
   EXPECT_FALSE(Registry::Invoke(*p, "Nope", {}));
+  EXPECT_TRUE(Registry::Invoke(*p, "Wait", {}));  // a routine by name is started
+  EXPECT_EQ(tw.World().RoutineCount(), 1u);
 }
 }  // namespace
