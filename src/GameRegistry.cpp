@@ -6,6 +6,11 @@
 namespace game {
 
 void RegisterData(platform::Registry& r);
+void RegisterFighters(platform::Registry& r);
+void RegisterSkills(platform::Registry& r);
+void RegisterAttack(platform::Registry& r);
+void RegisterDefend(platform::Registry& r);
+void RegisterMatch(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
@@ -13,6 +18,12 @@ void RegisterGameClasses() {
   done = true;
   auto& r = platform::Registry::Global();
   RegisterData(r);
+  // Bases before the classes built on them: the visible-object base lives with the fighters.
+  RegisterFighters(r);
+  RegisterSkills(r);
+  RegisterAttack(r);
+  RegisterDefend(r);
+  RegisterMatch(r);
 }
 
 void OnWorldReady(platform::World&, const platform::AppOptions&) {}

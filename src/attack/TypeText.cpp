@@ -1,0 +1,12 @@
+// The result codes' values.
+#include "attack/TypeText.h"
+
+namespace game {
+
+int32_t TypeText::TYPE_MISS = 0;
+int32_t TypeText::TYPE_ATTACK = 1;
+int32_t TypeText::TYPE_DEFEND = 2;
+int32_t TypeText::TYPE_SUCCESS = 3;
+int32_t TypeText::TYPE_FAIL = 4;
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// Registers the fighter classes, bases first.
+#include "fighters/AbstractCharacterControler.h"
+#include "fighters/AndroidEnemy.h"
+#include "fighters/DefendEnemy.h"
+#include "fighters/DetectorScript.h"
+#include "fighters/EnemyControler.h"
+#include "fighters/EnemyHealthBar.h"
+#include "fighters/MyGameObject.h"
+#include "fighters/PlayerControler.h"
+#include "fighters/PlayerHealthBar.h"
+#include "fighters/TeleportEnemy.h"
+#include "platform/core/Registry.h"
+
+namespace game {
+
+void RegisterFighters(platform::Registry& r) {
+  r.Register<MyGameObject>("MyGameObject");
+  r.Register<AbstractCharacterControler>("AbstractCharacterControler");
+  r.Register<PlayerControler>("PlayerControler");
+  r.Register<EnemyControler>("EnemyControler");
+  r.Register<AndroidEnemy>("AndroidEnemy");
+  r.Register<DefendEnemy>("DefendEnemy");
+  r.Register<TeleportEnemy>("TeleportEnemy");
+  r.Register<DetectorScript>("DetectorScript");
+  r.Register<PlayerHealthBar>("PlayerHealthBar");
+  r.Register<EnemyHealthBar>("EnemyHealthBar");
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// Runs one match: reacts to state changes, counts score and match coins, opens each exchange,
+// ends the match and leaves it through the ad manager.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "match/GameStateManager.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Script.h"
+
+namespace platform { class Text; }
+
+namespace game {
+
+class GameController : public platform::Script {
+ public:
+  static void Describe(platform::ClassInfo<GameController>& c);
+
+  static constexpr int32_t MODE_ATK = 1;
+  static constexpr int32_t MODE_DEF = 2;
+  static constexpr int32_t MODE_TEMP = 3;
+
+  // Written by the fighters, read by NextRound.
+  int32_t mode = MODE_ATK;
+  float delayGameOver = 0;
+  std::unique_ptr<GameStateManager> GSM;
+  static platform::Ref<GameController> Instance;
+  platform::Ref<platform::SceneObject> infoGroup;
+  int32_t score = 0;
+  platform::Ref<platform::Text> scoreText;
+  platform::Ref<platform::SceneObject> gameoverPanel;
+  platform::Ref<platform::SceneObject> pausePanel;
+  platform::Ref<platform::Text> gameover_score_txt;
+  platform::Ref<platform::Text> gameover_hiscore_txt;
+  int32_t coin = 0;
+  platform::Ref<platform::Text> coinTxt;
+  platform::Ref<platform::SceneObject> statusBar;
+  platform::Ref<platform::SceneObject> movelist;
+  float delayBeforeNextRound = 0;
+  platform::Ref<platform::SceneObject> rewardVideoBtn;
+  platform::Ref<platform::SceneObject> rewardVideoPanel;
+  bool isTutorial = false;
+
+  void NextRound();
+  platform::Routine GameOver();
+  platform::Routine NextRoundThread();
+  void IncreaseScore();
+  void IncreaseCoin(int32_t numCoin);
+
+  // Button handlers of the match scene.
+  void Pause();
+  void Resume();
+  void Quit();
+  void Replay();
+  void Share();
+  void Rate();
+  void RewardVideoBtnClick();
+  void ClickYesToWatchVideo();
+  void ClickNoToWatchVideo();
+
+  void OnCreate() override;
+  // The R and Back keys.
+  void OnFrame() override;
+
+ private:
+  platform::Routine EnemyAttackBack();
+  void ProcessWhenGameStateChange();
+};
+
+}  // namespace game
