@@ -3,6 +3,9 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Register.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateLibrary.h"
 
@@ -10,6 +13,7 @@ namespace platform {
 
 void RegisterRuntimeClasses() {
   // Runtime component classes register here as their modules land.
+  RegisterRenderClasses();
 }
 
 void InstallSystems(World& world, const RuntimeOptions& options) {
@@ -18,6 +22,10 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   input->SetScreenSize(options.screenWidth, options.screenHeight);
   input->SetDevKeys(options.devKeys);
   world.AddSystem<SceneManager>(options.assetsDir + "/scenes");
+
+  // Drawing: the world's sprites and particles.
+  SpriteCatalogue::LoadGlobal(options.assetsDir + "/sprites.json");
+  world.AddSystem<RenderSystem>(world);
 }
 
 }  // namespace platform
