@@ -8,12 +8,15 @@
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/ui/Register.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
 void RegisterRuntimeClasses() {
   // Runtime component classes register here as their modules land.
   RegisterRenderClasses();
+  RegisterUiClasses();
 }
 
 void InstallSystems(World& world, const RuntimeOptions& options) {
@@ -23,9 +26,11 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   input->SetDevKeys(options.devKeys);
   world.AddSystem<SceneManager>(options.assetsDir + "/scenes");
 
-  // Drawing: the world's sprites and particles.
+  // Drawing: the world's sprites and particles, then the UI over them. The UI reads the
+  // pointer after the input system has latched it.
   SpriteCatalogue::LoadGlobal(options.assetsDir + "/sprites.json");
-  world.AddSystem<RenderSystem>(world);
+  RenderSystem* render = world.AddSystem<RenderSystem>(world);
+  render->AddProducer(world.AddSystem<UiSystem>(world));
 }
 
 }  // namespace platform
