@@ -39,11 +39,10 @@ float Camera::PixelsPerUnit() const {
   return static_cast<float>(ScreenSize::Of(GetWorld()).height) / (2 * HalfHeight());
 }
 
-Vec2 Camera::WorldToScreen(Vec3 world) const {
+CameraProjection Camera::Projection() const {
   ScreenSize s = ScreenSize::Of(GetWorld());
-  Vec2 eye = GetTransform().Position().xy();
-  float ppu = PixelsPerUnit();
-  return {(world.x - eye.x) * ppu + s.width * 0.5f, (world.y - eye.y) * ppu + s.height * 0.5f};
+  return {GetTransform().Position().xy(), {s.width * 0.5f, s.height * 0.5f},
+          static_cast<float>(s.height) / (2 * HalfHeight())};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 pixels) const {

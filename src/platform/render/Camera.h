@@ -11,6 +11,16 @@ namespace platform {
 
 class RenderSystem;
 
+// The camera's mapping frozen for one pass over many points.
+struct CameraProjection {
+  Vec2 eye;             // world point at the screen's centre
+  Vec2 screenCenter;    // pixels
+  float pixelsPerUnit = 72;
+  Vec2 ToScreen(Vec3 world) const {
+    return {(world.x - eye.x) * pixelsPerUnit + screenCenter.x, (world.y - eye.y) * pixelsPerUnit + screenCenter.y};
+  }
+};
+
 class Camera : public Component {
  public:
   static void Describe(ClassInfo<Camera>& c);
@@ -23,7 +33,8 @@ class Camera : public Component {
 
   float Aspect() const;         // screen width / height
   float PixelsPerUnit() const;  // screen pixels per world unit
-  Vec2 WorldToScreen(Vec3 world) const;
+  CameraProjection Projection() const;
+  Vec2 WorldToScreen(Vec3 world) const { return Projection().ToScreen(world); }
   Vec3 ScreenToWorld(Vec2 pixels) const;  // on the z = 0 plane
   Rect ViewRect() const;                  // what it shows, in world units
 

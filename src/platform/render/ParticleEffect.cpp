@@ -128,16 +128,16 @@ void ParticleEffect::Emit(int count) {
   }
 }
 
-void ParticleEffect::AppendCommands(const Camera& camera, DrawList& list) const {
+void ParticleEffect::AppendCommands(const CameraProjection& camera, DrawList& list) const {
   const SpriteDesc* d = sprite.empty() ? nullptr : SpriteCatalogue::Global().Find(sprite);
   if (!d || startLifetime <= 0) return;
   float aspect = static_cast<float>(d->width) / static_cast<float>(d->height);
-  float ppu = camera.PixelsPerUnit();
+  float ppu = camera.pixelsPerUnit;
   for (const Particle& p : particles_) {
     float k = Clamp01(p.age / startLifetime);
     float s = Lerp(startSize, endSize, k) * ppu;
     DrawCommand cmd;
-    cmd.center = camera.WorldToScreen(p.position);
+    cmd.center = camera.ToScreen(p.position);
     cmd.size = {s * aspect, s};
     cmd.tint = Color::Lerp(startColor, endColor, k);
     cmd.blend = additive ? BlendMode::Additive : BlendMode::Alpha;

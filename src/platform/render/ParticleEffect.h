@@ -14,7 +14,7 @@
 
 namespace platform {
 
-class Camera;
+struct CameraProjection;
 class RenderSystem;
 
 class ParticleEffect : public Component {
@@ -54,7 +54,7 @@ class ParticleEffect : public Component {
   const std::vector<Particle>& Particles() const { return particles_; }
 
   void Simulate(float dt);
-  void AppendCommands(const Camera& camera, DrawList& list) const;
+  void AppendCommands(const CameraProjection& camera, DrawList& list) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -112,12 +112,17 @@ int RenderSystem::LayerIndex(const std::string& layer) {
 void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out) {
   out.clear();
   Rect view = camera.ViewRect();
-  for (SpriteRenderer* r : renderers_)
-    if (r->IsActiveAndEnabled() && r->Desc() && view.Overlaps(r->Bounds()))
-      out.push_back({LayerIndex(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr});
+  for (SpriteRenderer* r : renderers_) {
+    if (!r->IsActiveAndEnabled()) continue;
+    const SpriteDesc* desc = r->Desc();
+    if (!desc) continue;
+    WorldQuad quad = r->Quad(desc);
+    if (view.Overlaps(quad.Bounds()))
+      out.push_back({LayerIndex(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
+  }
   for (ParticleEffect* p : effects_)
     if (p->IsActiveAndEnabled() && p->ParticleCount() > 0)
-      out.push_back({LayerIndex(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p});
+      out.push_back({LayerIndex(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p, {}});
   std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
@@ -127,10 +132,14 @@ void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out)
 
 void RenderSystem::AppendWorld(const Camera& camera, DrawList& list) {
   CollectEntries(camera, entries_);
-  DrawCommand cmd;
+  CameraProjection projection = camera.Projection();
   for (const Entry& e : entries_) {
-    if (e.effect) e.effect->AppendCommands(camera, list);
-    else if (e.renderer->MakeCommand(camera, cmd)) list.commands.push_back(cmd);
+    if (e.effect) {
+      e.effect->AppendCommands(projection, list);
+      continue;
+    }
+    list.commands.emplace_back();
+    e.renderer->MakeCommand(projection, e.quad, list.commands.back());
   }
 }
 

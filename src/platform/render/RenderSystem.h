@@ -11,6 +11,7 @@
 #include "platform/core/System.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListProducer.h"
+#include "platform/render/WorldQuad.h"
 
 namespace platform {
 
@@ -56,6 +57,7 @@ class RenderSystem : public System {
     uint64_t creation;
     SpriteRenderer* renderer;
     ParticleEffect* effect;
+    WorldQuad quad;  // of the renderer, worked out once per frame
   };
   void AppendWorld(const Camera& camera, DrawList& list);
   void CollectEntries(const Camera& camera, std::vector<Entry>& out);

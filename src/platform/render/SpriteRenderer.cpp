@@ -59,10 +59,11 @@ Vec2 SpriteRenderer::WorldSize() const {
   return d ? d->WorldSize() : Vec2{};
 }
 
-WorldQuad SpriteRenderer::Quad() const {
-  const SpriteDesc* d = Desc();
+WorldQuad SpriteRenderer::Quad() const { return Quad(Desc()); }
+
+WorldQuad SpriteRenderer::Quad(const SpriteDesc* d) const {
   Vec2 pivot = d ? d->pivot : Vec2{0.5f, 0.5f};
-  Vec2 s = WorldSize();
+  Vec2 s = size.x != 0 || size.y != 0 ? size : (d ? d->WorldSize() : Vec2{});
   Vec2 localCenter{(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y};
   return WorldQuad::Of(GetTransform(), localCenter, s, flipX);
 }
@@ -70,13 +71,18 @@ WorldQuad SpriteRenderer::Quad() const {
 Rect SpriteRenderer::Bounds() const { return Quad().Bounds(); }
 
 bool SpriteRenderer::MakeCommand(const Camera& camera, DrawCommand& out) const {
-  if (!Desc()) return false;
-  out = DrawCommand{};
-  out.kind = DrawCommand::Kind::Sprite;
-  Quad().ToScreen(camera, out);
-  out.sprite = sprite.name;
-  out.tint = color;
+  const SpriteDesc* d = Desc();
+  if (!d) return false;
+  MakeCommand(camera.Projection(), Quad(d), out);
   return true;
+}
+
+void SpriteRenderer::MakeCommand(const CameraProjection& camera, const WorldQuad& quad, DrawCommand& out) const {
+  out.kind = DrawCommand::Kind::Sprite;
+  quad.ToScreen(camera, out);
+  out.tint = color;
+  out.blend = BlendMode::Alpha;
+  out.sprite = sprite.name;
 }
 
 }  // namespace platform

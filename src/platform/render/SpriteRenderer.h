@@ -17,6 +17,7 @@ namespace platform {
 
 class Camera;
 class RenderSystem;
+struct CameraProjection;
 struct SpriteDesc;
 
 class SpriteRenderer : public Component, public Animatable {
@@ -41,9 +42,11 @@ class SpriteRenderer : public Component, public Animatable {
   const SpriteDesc* Desc() const;  // nullptr for no sprite or an unknown one
   Vec2 WorldSize() const;          // before scale
   WorldQuad Quad() const;
+  WorldQuad Quad(const SpriteDesc* desc) const;  // with the sprite already looked up
   Rect Bounds() const;             // world-space, after rotation, scale and mirroring
   // Fills geometry, tint and sprite of a command; false when there is nothing to draw.
   bool MakeCommand(const Camera& camera, DrawCommand& out) const;
+  void MakeCommand(const CameraProjection& camera, const WorldQuad& quad, DrawCommand& out) const;
 
   void SetAnimColor(Color c) override { color = c; }
   Color GetAnimColor() const override { return color; }

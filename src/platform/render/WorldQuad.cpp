@@ -28,10 +28,10 @@ Rect WorldQuad::Bounds() const {
   return r;
 }
 
-void WorldQuad::ToScreen(const Camera& camera, DrawCommand& cmd) const {
-  float ppu = camera.PixelsPerUnit();
+void WorldQuad::ToScreen(const CameraProjection& camera, DrawCommand& cmd) const {
+  float ppu = camera.pixelsPerUnit;
   Vec2 ax = axisX.xy(), ay = axisY.xy();
-  cmd.center = camera.WorldToScreen(center);
+  cmd.center = camera.ToScreen(center);
   cmd.size = {ax.Length() * ppu, ay.Length() * ppu};
   float cross = ax.x * ay.y - ax.y * ay.x;
   cmd.flipX = cross < 0;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class Camera;
+struct CameraProjection;
 class Transform;
 
 struct WorldQuad {
@@ -20,7 +20,7 @@ struct WorldQuad {
   Rect Bounds() const;
   // Centre, size, rotation and flipX of a command: a mirrored quad (a left-facing object, a
   // negative scale, a flipped renderer) is drawn flipped then rotated.
-  void ToScreen(const Camera& camera, DrawCommand& cmd) const;
+  void ToScreen(const CameraProjection& camera, DrawCommand& cmd) const;
 };
 
 }  // namespace platform
