@@ -10,6 +10,7 @@
 #include "platform/core/Registry.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FloatRange.h"
+#include "platform/render/SortingLayerName.h"
 #include "platform/render/SpriteName.h"
 
 namespace platform {

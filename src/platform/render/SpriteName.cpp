@@ -1,4 +1,4 @@
-// Reading sprite and sorting-layer names, checked against the global catalogue.
+// Reading sprite names, checked against the global catalogue.
 #include "platform/render/SpriteName.h"
 
 #include "platform/render/SpriteCatalogue.h"
@@ -12,17 +12,6 @@ void FieldTraits<SpriteName>::Read(SpriteName& out, const nlohmann::json& j, Loa
   const SpriteCatalogue& cat = SpriteCatalogue::Global();
   if (!name.empty() && cat.Loaded() && !cat.Contains(name))
     ctx.Fail("a sprite of " + cat.File() + "; \"" + name + "\" is not one");
-  out.name = std::move(name);
-}
-
-void FieldTraits<SortingLayerName>::Read(SortingLayerName& out, const nlohmann::json& j, LoadContext& ctx) {
-  const auto& layers = SpriteCatalogue::Global().SortingLayers();
-  std::string list;
-  for (auto& l : layers) list += (list.empty() ? "" : ", ") + l;
-  if (!j.is_string()) ctx.Fail("a sorting layer name (" + list + ")");
-  std::string name = j.get<std::string>();
-  if (SpriteCatalogue::Global().SortingLayerIndex(name) < 0)
-    ctx.Fail("one of the sorting layers " + list + "; \"" + name + "\" is not one");
   out.name = std::move(name);
 }
 

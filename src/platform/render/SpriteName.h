@@ -18,26 +18,10 @@ struct SpriteName {
   friend bool operator==(const SpriteName& a, const SpriteName& b) { return a.name == b.name; }
 };
 
-// A field naming a sorting layer ("Background", "Default", "Fighters", ...).
-struct SortingLayerName {
-  std::string name = "Default";
-  SortingLayerName() = default;
-  SortingLayerName(std::string n) : name(std::move(n)) {}
-  SortingLayerName(const char* n) : name(n) {}
-  operator const std::string&() const { return name; }
-  friend bool operator==(const SortingLayerName& a, const SortingLayerName& b) { return a.name == b.name; }
-};
-
 template <>
 struct FieldTraits<SpriteName> {
   static std::string Name() { return "sprite"; }
   static void Read(SpriteName& out, const nlohmann::json& j, LoadContext& ctx);
-};
-
-template <>
-struct FieldTraits<SortingLayerName> {
-  static std::string Name() { return "sorting layer"; }
-  static void Read(SortingLayerName& out, const nlohmann::json& j, LoadContext& ctx);
 };
 
 }  // namespace platform

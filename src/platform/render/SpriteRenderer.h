@@ -10,6 +10,7 @@
 #include "platform/core/Registry.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Rect.h"
+#include "platform/render/SortingLayerName.h"
 #include "platform/render/SpriteName.h"
 #include "platform/render/WorldQuad.h"
 
