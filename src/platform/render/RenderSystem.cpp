@@ -62,6 +62,7 @@ bool RenderSystem::InAnyView(const SpriteRenderer& r) const {
 void RenderSystem::AfterAnimate(World&) {
   if (!MainCamera()) return;  // without a camera nothing is in view or out of it
   std::vector<Ref<SpriteRenderer>> snapshot(renderers_.begin(), renderers_.end());
+  std::vector<const SceneObject*> told;  // an object with several renderers hears it once
   for (auto& ref : snapshot) {
     SpriteRenderer* r = ref.Get();
     if (!r) continue;
@@ -72,7 +73,8 @@ void RenderSystem::AfterAnimate(World&) {
     bool now = InAnyView(*r);
     bool left = r->inView_ && !now;
     r->inView_ = now;
-    if (!left) continue;
+    if (!left || std::find(told.begin(), told.end(), &r->Object()) != told.end()) continue;
+    told.push_back(&r->Object());
     std::vector<Ref<Component>> comps;
     for (auto& c : r->Object().Components()) comps.emplace_back(c.get());
     for (auto& c : comps)

@@ -40,6 +40,15 @@ TEST_F(VisibilityTest, OncePerLeaving) {
   EXPECT_EQ(elsewhere->left, 0);
 }
 
+TEST_F(VisibilityTest, TwoRenderersOfOneObjectLeavingTogetherTellItOnce) {
+  SpriteRenderer* r = Sprite("hero");
+  r->Object().AddComponent<SpriteRenderer>()->sprite = "circle";
+  auto* c = r->Object().AddComponent<LeaveCounter>();
+  tw.Step();
+  MoveTo(r, 20);
+  EXPECT_EQ(c->left, 1);
+}
+
 TEST_F(VisibilityTest, TouchingTheEdgeIsStillInView) {
   SpriteRenderer* r = Sprite("hero");  // one unit wide; the view's right edge is at 80/9
   auto* c = r->Object().AddComponent<LeaveCounter>();
