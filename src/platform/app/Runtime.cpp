@@ -5,14 +5,20 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Register.h"
+#include "platform/render/Register.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/ui/Register.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
 void RegisterRuntimeClasses() {
-  // Runtime component classes register here as their modules land.
   RegisterPhysicsClasses();
+  RegisterRenderClasses();
+  RegisterUiClasses();
 }
 
 void InstallSystems(World& world, const RuntimeOptions& options) {
@@ -22,6 +28,12 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   input->SetDevKeys(options.devKeys);
   world.AddSystem<PhysicsSystem>();
   world.AddSystem<SceneManager>(options.assetsDir + "/scenes");
+
+  // Drawing: the world's sprites and particles, then the UI over them. The UI reads the
+  // pointer after the input system has latched it.
+  SpriteCatalogue::LoadGlobal(options.assetsDir + "/sprites.json");
+  RenderSystem* render = world.AddSystem<RenderSystem>(world);
+  render->AddProducer(world.AddSystem<UiSystem>(world));
 }
 
 }  // namespace platform

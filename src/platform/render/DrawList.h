@@ -18,7 +18,8 @@ struct DrawCommand {
   enum class Kind { Sprite, Text };
   Kind kind = Kind::Sprite;
 
-  // Destination quad: centre, size and rotation (degrees, counter-clockwise) in pixels.
+  // Destination quad: centre, size and rotation (degrees, counter-clockwise) in pixels. A flipped
+  // sprite is mirrored within its quad first, then turned.
   Vec2 center;
   Vec2 size;
   float rotation = 0;
@@ -27,8 +28,9 @@ struct DrawCommand {
   Color tint;  // multiplies the sprite's colours; alpha included
   BlendMode blend = BlendMode::Alpha;
 
-  // Sprite: a catalogue name; partial fill for UI images (amount 0..1; origin 0 = left/bottom,
-  // 1 = right/top; radial fills start at the top and run clockwise).
+  // Sprite: a catalogue name (empty: a plain rectangle of the tint, as UI panels use); partial
+  // fill for UI images (amount 0..1; origin 0 = left/bottom, 1 = right/top; radial fills start
+  // at the top and run clockwise).
   std::string sprite;
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;

@@ -1,0 +1,60 @@
+// World and screen mapping of the orthographic camera.
+#include "platform/render/Camera.h"
+
+#include "platform/core/World.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenSize.h"
+
+namespace platform {
+
+void Camera::Describe(ClassInfo<Camera>& c) {
+  c.Field("orthographicSize", &Camera::orthographicSize);
+  c.Field("backgroundColor", &Camera::backgroundColor);
+}
+
+Camera* Camera::Main() {
+  World* w = World::CurrentOrNull();
+  RenderSystem* rs = w ? w->GetSystem<RenderSystem>() : nullptr;
+  return rs ? rs->MainCamera() : nullptr;
+}
+
+void Camera::OnAttach() {
+  system_ = GetWorld().GetSystem<RenderSystem>();
+  if (system_) system_->Register(this);
+}
+
+void Camera::OnDetach() {
+  if (system_) system_->Unregister(this);
+}
+
+// A zero or negative size would divide by zero; a tiny positive one keeps the maths finite.
+float Camera::HalfHeight() const { return orthographicSize > 1e-3f ? orthographicSize : 1e-3f; }
+
+float Camera::Aspect() const {
+  ScreenSize s = ScreenSize::Of(GetWorld());
+  return static_cast<float>(s.width) / static_cast<float>(s.height);
+}
+
+float Camera::PixelsPerUnit() const {
+  return static_cast<float>(ScreenSize::Of(GetWorld()).height) / (2 * HalfHeight());
+}
+
+CameraProjection Camera::Projection() const {
+  ScreenSize s = ScreenSize::Of(GetWorld());
+  return {GetTransform().Position().xy(), {s.width * 0.5f, s.height * 0.5f},
+          static_cast<float>(s.height) / (2 * HalfHeight())};
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 pixels) const {
+  ScreenSize s = ScreenSize::Of(GetWorld());
+  Vec2 eye = GetTransform().Position().xy();
+  float ppu = PixelsPerUnit();
+  return {(pixels.x - s.width * 0.5f) / ppu + eye.x, (pixels.y - s.height * 0.5f) / ppu + eye.y, 0};
+}
+
+Rect Camera::ViewRect() const {
+  float h = HalfHeight();
+  return Rect::FromCenter(GetTransform().Position().xy(), {2 * h * Aspect(), 2 * h});
+}
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+// Frame work of the render system: particles, visibility, and the draw list.
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/ScreenSize.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace platform {
+
+namespace {
+template <class T>
+void EraseOne(std::vector<T*>& v, T* item) {
+  auto it = std::find(v.begin(), v.end(), item);
+  if (it != v.end()) v.erase(it);
+}
+}  // namespace
+
+void RenderSystem::Register(SpriteRenderer* r) {
+  r->creationIndex_ = nextCreation_++;
+  renderers_.push_back(r);
+}
+void RenderSystem::Unregister(SpriteRenderer* r) { EraseOne(renderers_, r); }
+void RenderSystem::Register(Camera* c) { cameras_.push_back(c); }
+void RenderSystem::Unregister(Camera* c) { EraseOne(cameras_, c); }
+void RenderSystem::Register(ParticleEffect* p) {
+  p->creationIndex_ = nextCreation_++;
+  effects_.push_back(p);
+}
+void RenderSystem::Unregister(ParticleEffect* p) { EraseOne(effects_, p); }
+
+void RenderSystem::AddProducer(DrawListProducer* producer) {
+  if (std::find(producers_.begin(), producers_.end(), producer) == producers_.end()) producers_.push_back(producer);
+}
+void RenderSystem::RemoveProducer(DrawListProducer* producer) { EraseOne(producers_, producer); }
+
+Camera* RenderSystem::MainCamera() const {
+  for (Camera* c : cameras_)
+    if (c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+void RenderSystem::Animate(World&, float dt) {
+  // Indexed: an effect's simulation never adds effects, but stay safe if a later one does.
+  for (size_t i = 0; i < effects_.size(); ++i)
+    if (effects_[i]->IsActiveAndEnabled()) effects_[i]->Simulate(dt);
+}
+
+bool RenderSystem::InAnyView(const SpriteRenderer& r) const {
+  Rect bounds = r.Bounds();
+  for (Camera* c : cameras_)
+    if (c->IsActiveAndEnabled() && c->ViewRect().Overlaps(bounds)) return true;
+  return false;
+}
+
+void RenderSystem::AfterAnimate(World&) {
+  if (!MainCamera()) return;  // without a camera nothing is in view or out of it
+  std::vector<Ref<SpriteRenderer>> snapshot(renderers_.begin(), renderers_.end());
+  std::vector<const SceneObject*> told;  // an object with several renderers hears it once
+  for (auto& ref : snapshot) {
+    SpriteRenderer* r = ref.Get();
+    if (!r) continue;
+    if (!r->IsActiveAndEnabled()) {
+      r->inView_ = false;  // switching off is not leaving the view
+      continue;
+    }
+    bool now = InAnyView(*r);
+    bool left = r->inView_ && !now;
+    r->inView_ = now;
+    if (!left || std::find(told.begin(), told.end(), &r->Object()) != told.end()) continue;
+    told.push_back(&r->Object());
+    std::vector<Ref<Component>> comps;
+    for (auto& c : r->Object().Components()) comps.emplace_back(c.get());
+    for (auto& c : comps)
+      if (Component* comp = c.Get()) comp->OnLeaveView();
+  }
+}
+
+void RenderSystem::Draw(World&) {
+  if (!backend_ && !drawRequested_) return;
+  drawRequested_ = false;
+  BuildDrawList();
+  if (backend_) backend_->Present(list_);
+}
+
+const DrawList& RenderSystem::BuildDrawList() {
+  ScreenSize screen = ScreenSize::Of(world_);
+  list_.Clear();
+  list_.width = screen.width;
+  list_.height = screen.height;
+  list_.clearColor = DrawList{}.clearColor;
+  if (Camera* cam = MainCamera()) {
+    list_.clearColor = cam->backgroundColor;
+    AppendWorld(*cam, list_);
+  }
+  for (size_t i = 0; i < producers_.size(); ++i) producers_[i]->AppendDrawCommands(list_);
+  return list_;
+}
+
+int RenderSystem::LayerIndex(const std::string& layer) {
+  const SpriteCatalogue& cat = SpriteCatalogue::Global();
+  int i = cat.SortingLayerIndex(layer);
+  if (i >= 0) return i;
+  if (warnedLayers_.insert(layer).second) Log::Warning("no sorting layer \"" + layer + "\"; drawn on \"Default\"");
+  return std::max(0, cat.SortingLayerIndex("Default"));
+}
+
+void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out) {
+  out.clear();
+  Rect view = camera.ViewRect();
+  for (SpriteRenderer* r : renderers_) {
+    if (!r->IsActiveAndEnabled()) continue;
+    const SpriteDesc* desc = r->Desc();
+    if (!desc) continue;
+    WorldQuad quad = r->Quad(desc);
+    if (view.Overlaps(quad.Bounds()))
+      out.push_back({LayerIndex(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
+  }
+  for (ParticleEffect* p : effects_)
+    if (p->IsActiveAndEnabled() && p->ParticleCount() > 0)
+      out.push_back({LayerIndex(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p, {}});
+  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.creation < b.creation;
+  });
+}
+
+void RenderSystem::AppendWorld(const Camera& camera, DrawList& list) {
+  CollectEntries(camera, entries_);
+  CameraProjection projection = camera.Projection();
+  for (const Entry& e : entries_) {
+    if (e.effect) {
+      e.effect->AppendCommands(projection, list);
+      continue;
+    }
+    list.commands.emplace_back();
+    e.renderer->MakeCommand(projection, e.quad, list.commands.back());
+  }
+}
+
+}  // namespace platform

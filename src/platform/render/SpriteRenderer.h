@@ -1,0 +1,69 @@
+// Shows one catalogue sprite at its object's transform, tinted, on a sorting layer. Mirrored
+// when the object faces left. Reports leaving the camera's view to its object's components.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/anim/Animatable.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Rect.h"
+#include "platform/render/SortingLayerName.h"
+#include "platform/render/SpriteName.h"
+#include "platform/render/WorldQuad.h"
+
+namespace platform {
+
+class Camera;
+class RenderSystem;
+struct CameraProjection;
+struct SpriteDesc;
+
+class SpriteRenderer : public Component, public Animatable {
+ public:
+  static void Describe(ClassInfo<SpriteRenderer>& c);
+
+  SpriteName sprite;  // empty: draws nothing
+  Color color;
+  SortingLayerName sortingLayer;
+  int32_t orderInLayer = 0;
+  bool flipX = false;
+  Vec2 size;  // world units before the object's scale; (0, 0) takes the sprite's pixels / pixelsPerUnit
+
+  // Unknown names (with a catalogue loaded) are logged and draw nothing.
+  void SetSprite(const std::string& name);
+  const std::string& Sprite() const { return sprite.name; }
+  void SetColor(Color c) { color = c; }
+  void SetSortingLayer(const std::string& layer);
+  void SetOrderInLayer(int32_t order) { orderInLayer = order; }
+  void SetFlipX(bool flip) { flipX = flip; }
+
+  const SpriteDesc* Desc() const;  // nullptr for no sprite or an unknown one
+  Vec2 WorldSize() const;          // before scale
+  WorldQuad Quad() const;
+  WorldQuad Quad(const SpriteDesc* desc) const;  // with the sprite already looked up
+  Rect Bounds() const;             // world-space, after rotation, scale and mirroring
+  // Fills geometry, tint and sprite of a command; false when there is nothing to draw.
+  bool MakeCommand(const Camera& camera, DrawCommand& out) const;
+  void MakeCommand(const CameraProjection& camera, const WorldQuad& quad, DrawCommand& out) const;
+
+  void SetAnimColor(Color c) override { color = c; }
+  Color GetAnimColor() const override { return color; }
+  void SetAnimSprite(const std::string& name) override { SetSprite(name); }
+
+  void OnAttach() override;
+  void OnDetach() override;
+
+  uint64_t CreationIndex() const { return creationIndex_; }
+  bool WasInView() const { return inView_; }
+
+ private:
+  friend class RenderSystem;
+  RenderSystem* system_ = nullptr;
+  uint64_t creationIndex_ = 0;
+  bool inView_ = false;
+};
+
+}  // namespace platform

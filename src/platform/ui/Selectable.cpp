@@ -1,0 +1,37 @@
+// Clicks and tints shared by buttons and switches.
+#include "platform/ui/Selectable.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+
+void Selectable::Describe(ClassInfo<Selectable>& c) {
+  c.Field("interactable", &Selectable::interactable);
+  c.Field("normalColor", &Selectable::normalColor);
+  c.Field("pressedColor", &Selectable::pressedColor);
+  c.Field("disabledColor", &Selectable::disabledColor);
+  c.Operation("SetInteractable", &Selectable::SetInteractable);
+}
+
+void Selectable::Click() {
+  if (interactable && IsActiveAndEnabled()) OnClick();
+}
+
+Color Selectable::CurrentTint() const {
+  if (!interactable) return disabledColor;
+  return pressed_ ? pressedColor : normalColor;
+}
+
+Rect Selectable::ScreenRect() const {
+  const UiRect* r = Object().GetComponent<UiRect>();
+  return r ? r->ScreenRect() : Rect{};
+}
+
+void Selectable::RefreshLook() {
+  Color tint = CurrentTint();
+  for (UiGraphic* g : Object().GetComponents<UiGraphic>()) g->SetWidgetTint(tint);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The base of widgets the pointer uses (buttons, switches): the interactable flag, and the tints
+// laid over its object's graphics when normal, held down, or disabled. The UI system presses it.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/render/Rect.h"
+
+namespace platform {
+
+class UiSystem;
+
+class Selectable : public Component {
+ public:
+  static void Describe(ClassInfo<Selectable>& c);
+
+  bool interactable = true;
+  Color normalColor{1, 1, 1, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  void SetInteractable(bool on) { interactable = on; }
+  // What a press and release inside it does; nothing while not interactable or not active.
+  void Click();
+  bool IsPressed() const { return pressed_; }
+  Color CurrentTint() const;
+  Rect ScreenRect() const;  // of the UiRect on its object; empty without one
+
+  // Brings the look up to date with the fields before the UI is drawn.
+  virtual void RefreshLook();
+
+ protected:
+  virtual void OnClick() = 0;
+
+ private:
+  friend class UiSystem;
+  bool pressed_ = false;
+};
+
+}  // namespace platform

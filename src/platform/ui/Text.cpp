@@ -1,0 +1,33 @@
+// Text widgets as text commands.
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+void Text::Describe(ClassInfo<Text>& c) {
+  c.Base<UiGraphic>();
+  c.Field("text", &Text::text);
+  c.Field("fontSize", &Text::fontSize);
+  c.Field("align", &Text::align);
+  c.Field("outlineColor", &Text::outlineColor);
+  c.Field("outlineWidth", &Text::outlineWidth);
+  c.Operation("SetText", &Text::SetText);
+}
+
+void Text::AppendCommand(const Rect& rect, float rotation, float uiScale, DrawList& list) const {
+  if (text.empty()) return;
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::Text;
+  cmd.center = rect.Center();
+  cmd.size = rect.Size();
+  cmd.rotation = rotation;
+  cmd.tint = ShownColor();
+  cmd.text = text;
+  cmd.fontSize = fontSize * uiScale;
+  cmd.align = align;
+  cmd.outlineColor = outlineColor;
+  cmd.outlineColor.a *= cmd.tint.a;  // fades take the outline along
+  cmd.outlineWidth = outlineWidth * uiScale;
+  list.commands.push_back(std::move(cmd));
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// The screen's widgets: finds what a press lands on (topmost first, in draw order) and clicks
+// buttons and switches on release inside them, then adds the widgets to the frame's draw list
+// after the world, canvas by canvas. Input is only read: game code still sees every tap.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/System.h"
+#include "platform/render/DrawListProducer.h"
+
+namespace platform {
+
+class Canvas;
+class SceneObject;
+class Selectable;
+class World;
+
+class UiSystem : public System, public DrawListProducer {
+ public:
+  explicit UiSystem(World& world) : world_(world) {}
+
+  // Presses and releases latched by the input system this frame (installed after it).
+  void BeginFrame(World& world) override;
+  void AppendDrawCommands(DrawList& list) override;
+
+  // Every object of every drawn canvas, back to front: canvases by sortOrder then creation,
+  // each object before its children, children in order. Inactive subtrees are left out.
+  std::vector<SceneObject*> DrawOrder() const;
+  // The widget a press at these pixels goes to: the topmost object there that catches presses,
+  // or the nearest selectable above it in the hierarchy. nullptr when none (or blocked).
+  Selectable* HitTest(Vec2 pixels) const;
+  Selectable* Pressed() const { return pressed_.Get(); }
+
+  void Register(Canvas* c);
+  void Unregister(Canvas* c);
+
+ private:
+  void Press(Vec2 pixels);
+  void Release(Vec2 pixels);
+  void CancelPress();
+  void Collect(SceneObject& o, std::vector<SceneObject*>& out) const;
+
+  World& world_;
+  std::vector<Canvas*> canvases_;
+  uint64_t nextCreation_ = 1;
+  Ref<Selectable> pressed_;
+};
+
+}  // namespace platform

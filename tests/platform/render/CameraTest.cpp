@@ -1,0 +1,68 @@
+// The orthographic camera's mapping between world units and screen pixels.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+
+using namespace platform;
+
+namespace {
+
+struct CameraTest : ::testing::Test, test::RenderFixture {};
+
+struct MapCase {
+  int width, height;
+  float size;
+  Vec3 eye;
+  Vec3 world;
+  Vec2 pixels;
+};
+
+TEST_F(CameraTest, MapsWorldToScreenAndBack) {
+  const MapCase cases[] = {
+      {1280, 720, 5, {0, 0, 0}, {0, 0, 0}, {640, 360}},
+      {1280, 720, 5, {0, 0, 0}, {0, 5, 0}, {640, 720}},                // top edge
+      {1280, 720, 5, {0, 0, 0}, {-80.0f / 9, -5, 0}, {0, 0}},          // bottom-left corner
+      {1280, 720, 5, {3, -1, -10}, {3, -1, 0}, {640, 360}},            // the camera's own spot
+      {1000, 1000, 5, {0, 0, 0}, {5, -2.5f, 0}, {1000, 250}},          // square screen
+      {720, 1280, 4, {1, 0, 0}, {2, 4, 0}, {360 + 160, 1280}},         // portrait, zoomed in
+  };
+  for (const MapCase& c : cases) {
+    tw.Input().SetScreenSize(c.width, c.height);
+    camera->orthographicSize = c.size;
+    camera->Object().transform.SetPosition(c.eye);
+    Vec2 px = camera->WorldToScreen(c.world);
+    EXPECT_NEAR(px.x, c.pixels.x, 1e-3) << c.width << "x" << c.height;
+    EXPECT_NEAR(px.y, c.pixels.y, 1e-3) << c.width << "x" << c.height;
+    Vec3 back = camera->ScreenToWorld(c.pixels);
+    EXPECT_NEAR(back.x, c.world.x, 1e-4);
+    EXPECT_NEAR(back.y, c.world.y, 1e-4);
+    EXPECT_EQ(back.z, 0);
+  }
+}
+
+TEST_F(CameraTest, ViewIsAsWideAsTheScreensAspect) {
+  tw.Input().SetScreenSize(1280, 720);
+  EXPECT_NEAR(camera->ViewRect().Size().x, 10 * 16.0f / 9, 1e-4);
+  EXPECT_NEAR(camera->ViewRect().Size().y, 10, 1e-5);
+  tw.Input().SetScreenSize(960, 720);
+  EXPECT_NEAR(camera->ViewRect().Size().x, 10 * 4.0f / 3, 1e-4);
+  EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 72);
+}
+
+TEST_F(CameraTest, MainIsTheFirstActiveCamera) {
+  EXPECT_EQ(Camera::Main(), camera);
+  SceneObject* second = tw.Create("Second");
+  Camera* other = second->AddComponent<Camera>();
+  camera->Object().SetActive(false);
+  EXPECT_EQ(Camera::Main(), other);
+  second->SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, ZeroSizeStaysFinite) {
+  camera->orthographicSize = 0;
+  Vec2 px = camera->WorldToScreen({1, 1, 0});
+  EXPECT_TRUE(std::isfinite(px.x) && std::isfinite(px.y));
+}
+
+}  // namespace
