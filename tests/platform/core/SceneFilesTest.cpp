@@ -138,8 +138,8 @@ TEST_F(SceneFiles, BadFilesNameFileJsonPathAndExpectation) {
 TEST_F(SceneFiles, ProgramExitsWithStatusTwoAndOneMessageOnABadScene) {
   fs::create_directories(dir / "assets/scenes");
   fs::create_directories(dir / "assets/config");
-  fs::copy_file(test::TestWorld::AssetsDir() + "/config/settings.json", dir / "assets/config/settings.json",
-                fs::copy_options::overwrite_existing);
+  for (const char* f : {"config/settings.json", "sprites.json", "sounds.json"})
+    fs::copy_file(test::TestWorld::AssetsDir() + "/" + f, dir / "assets" / f, fs::copy_options::overwrite_existing);
   Write("assets/scenes/menu.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
   std::string cmd = "STRIKEBAR_ASSETS=" + (dir / "assets").string() + " " + STRIKEBAR_BINARY +
                     " --headless --frames 5 --data-dir " + (dir / "data").string() + " 2>" +

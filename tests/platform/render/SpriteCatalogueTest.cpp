@@ -97,8 +97,8 @@ json Sprites(json one) { return json{{"sprites", json::array({std::move(one)})}}
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSpriteFile,
     ::testing::Values(
-        BadCase{"not an object", json::array(), "", "object"},
-        BadCase{"no sprites", json{{"sortingLayers", {"Default"}}}, "", "sprites"},
+        BadCase{"not an object", json::array(), "/", "object"},
+        BadCase{"no sprites", json{{"sortingLayers", {"Default"}}}, "/", "sprites"},
         BadCase{"unknown top key", json{{"sprites", json::array()}, {"sprite", 1}}, "/sprite", "one of"},
         BadCase{"unknown kind", Sprites({{"name", "a"}, {"kind", "hexagon"}, {"size", {8, 8}}}), "/sprites/0/kind",
                 "\"hexagon\""},
