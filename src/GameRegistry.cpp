@@ -7,6 +7,7 @@ namespace game {
 
 void RegisterData(platform::Registry& r);
 void RegisterAudio(platform::Registry& r);
+void RegisterAds(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
@@ -15,6 +16,7 @@ void RegisterGameClasses() {
   auto& r = platform::Registry::Global();
   RegisterData(r);
   RegisterAudio(r);
+  RegisterAds(r);
 }
 
 void OnWorldReady(platform::World&, const platform::AppOptions&) {}
