@@ -8,7 +8,8 @@ namespace platform {
 ClipRef ClipRef::Named(const std::string& name) { return {name, AudioSystem::Catalogue().Get(name)}; }
 
 AudioClipPtr ResolveClip(const std::string& name, LoadContext& ctx) {
-  if (!AudioSystem::HasCatalogueFile()) ctx.Fail("a sound clip name, but no sounds file is set up to check \"" + name + "\"");
+  if (!AudioSystem::HasCatalogueFile())
+    ctx.Fail("a sound clip name, but no sounds file is set up to check \"" + name + "\"");
   const SoundCatalogue& catalogue = AudioSystem::Catalogue();
   if (!catalogue.Has(name)) ctx.Fail("a sound clip name from the sounds file; \"" + name + "\" is not one");
   return catalogue.Get(name);

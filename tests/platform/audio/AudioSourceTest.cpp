@@ -124,8 +124,8 @@ TEST_F(AudioSourceTest, VoicesOfAReplacedMixerNoLongerCount) {
 }
 
 TEST_F(AudioSourceTest, SceneFieldsAreReadAndTheClipNameResolved) {
-  tw.LoadScene(WriteScene("audio_fields",
-                          R"({"type": "AudioSource", "clip": "music", "volume": 0.3, "loop": true, "playOnStart": true})"));
+  tw.LoadScene(WriteScene(
+      "audio_fields", R"({"type": "AudioSource", "clip": "music", "volume": 0.3, "loop": true, "playOnStart": true})"));
   auto* source = tw.World().Find("Speaker")->GetComponent<AudioSource>();
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->clip.clip, AudioSystem::Catalogue().Get("music"));
