@@ -8,6 +8,7 @@
 #include "ads/NetworkManager.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/http/FakeHttpClient.h"
+#include "platform/prefs/TempFolder.h"
 #include "platform/services/Settings.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestWorld.h"
@@ -155,7 +156,8 @@ TEST_F(NetworkManagerTest, ShippedSettingsProbeAnHttpPageForAMarker) {
 }
 
 TEST_F(NetworkManagerTest, ACopyFromALaterLoadRemovesItself) {
-  std::string scene = ::testing::TempDir() + "/network_scene.json";
+  testsupport::TempFolder folder;
+  std::string scene = folder.File("network_scene.json");
   std::ofstream(scene) << R"({"objects": [{"name": "Network", "components": [{"type": "NetworkManager"}]}]})";
   tw.World().Destroy(&probe->GetObject());
   tw.Step();

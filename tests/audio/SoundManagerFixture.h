@@ -13,6 +13,7 @@
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullMixer.h"
+#include "platform/prefs/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace soundtest {
@@ -33,6 +34,7 @@ struct SceneOptions {
 
 struct SoundManagerFixture : ::testing::Test {
   test::TestWorld tw;
+  testsupport::TempFolder folder;  // scene files of this test only: tests run side by side
 
   platform::NullMixer& Mixer() {
     return dynamic_cast<platform::NullMixer&>(tw.World().GetSystem<platform::AudioSystem>()->GetMixer());
@@ -46,7 +48,7 @@ struct SoundManagerFixture : ::testing::Test {
                             {"playOnStart", o.playMusicOnStart}};
     nlohmann::json components = o.musicFirst ? nlohmann::json{music, manager} : nlohmann::json{manager, music};
     nlohmann::json scene = {{"objects", {{{"name", "SoundManager"}, {"components", components}}}}};
-    std::string path = ::testing::TempDir() + "/" + name + ".json";
+    std::string path = folder.File(name + ".json");
     std::ofstream(path) << scene.dump();
     return path;
   }
@@ -58,7 +60,7 @@ struct SoundManagerFixture : ::testing::Test {
   }
 
   std::string EmptyScene() {
-    std::string path = ::testing::TempDir() + "/sound_empty.json";
+    std::string path = folder.File("empty.json");
     std::ofstream(path) << R"({"objects": [{"name": "Main Camera"}]})";
     return path;
   }

@@ -7,7 +7,6 @@
 #include "SoundManagerFixture.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/prefs/TempFolder.h"
 
 using game::SoundManager;
 using platform::AudioSource;
@@ -122,7 +121,6 @@ TEST_F(SoundManagerTest, SoundStartedJustBeforeASceneLoadPlaysToItsEnd) {
 }
 
 TEST_F(SoundManagerTest, TogglesFlipTheSwitchesAndSaveAtOnce) {
-  testsupport::TempFolder folder;
   platform::PreferenceStore store(folder.File("prefs"));
   Prefs::Use(&store);
   auto saved = [&](const char* key) {

@@ -9,6 +9,7 @@
 #include "platform/audio/NullMixer.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/TempFolder.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -17,6 +18,7 @@ namespace {
 
 struct AudioSourceTest : ::testing::Test {
   test::TestWorld tw;
+  testsupport::TempFolder folder;  // tests run side by side; each writes its own scene files
 
   NullMixer& Mixer() { return dynamic_cast<NullMixer&>(tw.World().GetSystem<AudioSystem>()->GetMixer()); }
 
@@ -28,7 +30,7 @@ struct AudioSourceTest : ::testing::Test {
   }
 
   std::string WriteScene(const std::string& name, const std::string& components) {
-    std::string path = ::testing::TempDir() + "/" + name + ".json";
+    std::string path = folder.File(name + ".json");
     std::ofstream(path) << R"({"objects": [{"name": "Speaker", "components": [)" << components << "]}]}";
     return path;
   }
