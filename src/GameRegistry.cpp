@@ -11,6 +11,8 @@ void RegisterSkills(platform::Registry& r);
 void RegisterAttack(platform::Registry& r);
 void RegisterDefend(platform::Registry& r);
 void RegisterMatch(platform::Registry& r);
+void RegisterAudio(platform::Registry& r);
+void RegisterAds(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
@@ -24,6 +26,8 @@ void RegisterGameClasses() {
   RegisterAttack(r);
   RegisterDefend(r);
   RegisterMatch(r);
+  RegisterAudio(r);
+  RegisterAds(r);
 }
 
 void OnWorldReady(platform::World&, const platform::AppOptions&) {}

@@ -1,6 +1,7 @@
 // The runtime's classes and systems, in one place so program and tests agree.
 #include "platform/app/Runtime.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -15,10 +16,13 @@
 
 namespace platform {
 
+void RegisterAudioClasses();  // audio/Register.cpp
+
 void RegisterRuntimeClasses() {
   RegisterPhysicsClasses();
   RegisterRenderClasses();
   RegisterUiClasses();
+  RegisterAudioClasses();
 }
 
 void InstallSystems(World& world, const RuntimeOptions& options) {
@@ -34,6 +38,11 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   SpriteCatalogue::LoadGlobal(options.assetsDir + "/sprites.json");
   RenderSystem* render = world.AddSystem<RenderSystem>(world);
   render->AddProducer(world.AddSystem<UiSystem>(world));
+  // Audio: a silent mixer until a device backend replaces it. Sounds render once per process:
+  // at start for a window, on first use in headless runs and tests.
+  world.AddSystem<AudioSystem>();
+  AudioSystem::SetCatalogueFile(options.assetsDir + "/sounds.json");
+  if (!options.headless) AudioSystem::Catalogue();
 }
 
 }  // namespace platform
