@@ -62,9 +62,6 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   Prefs::Use(&store);
   Random::Seed(o.seed ? *o.seed : std::random_device{}());
 
-  std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
-  if (!driver) return 1;
-
   RegisterRuntimeClasses();
   if (hooks.registerClasses) hooks.registerClasses();
   World world;
@@ -75,6 +72,8 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   ro.screenWidth = o.windowWidth;
   ro.screenHeight = o.windowHeight;
   InstallSystems(world, ro);
+  std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
+  if (!driver) return 1;
   driver->Attach(world);
   if (hooks.worldReady) hooks.worldReady(world, o);
 

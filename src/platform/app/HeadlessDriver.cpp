@@ -1,43 +1,36 @@
-// The fixed-step driver for runs without a window, and the choice of driver.
-#include <cstdio>
-#include <cstdlib>
+// The fixed-step driver for runs without a window: it draws only the frame a screenshot asks
+// for, into a software target that needs no display.
+#include "platform/app/HeadlessDriver.h"
 
-#include "platform/app/AppOptions.h"
-#include "platform/app/FrameDriver.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "platform/render/sdl/SoftwareRenderTarget.h"
 
 namespace platform {
 
-namespace {
-constexpr float HEADLESS_STEP = 1.0f / 60.0f;
+HeadlessDriver::HeadlessDriver(int width, int height) : width_(width), height_(height) {}
+HeadlessDriver::~HeadlessDriver() = default;
 
-class HeadlessDriver : public FrameDriver {
- public:
-  void Step(World& world, bool) override { world.Step(HEADLESS_STEP); }
-  bool Screenshot(World&, const std::string& path) override {
-    Log::Error("screenshot " + path + ": no drawing backend in this build");
+void HeadlessDriver::Step(World& world, bool drawForScreenshot) {
+  RenderSystem* render = world.GetSystem<RenderSystem>();
+  if (drawForScreenshot && render) {
+    if (!target_) target_ = std::make_unique<SoftwareRenderTarget>(SpriteCatalogue::Global().Sprites(), width_, height_);
+    render->SetBackend(target_.get());
+    world.Step(HEADLESS_STEP);
+    render->SetBackend(nullptr);
+    return;
+  }
+  world.Step(HEADLESS_STEP);
+}
+
+bool HeadlessDriver::Screenshot(World&, const std::string& path) {
+  if (!target_) {
+    Log::Error("screenshot " + path + ": nothing was drawn");
     return false;
   }
-};
-
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
-}
-}  // namespace
-
-std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
-  if (options.headless) return std::make_unique<HeadlessDriver>();
-  if (!HasDisplay()) {
-    std::fprintf(stderr,
-                 "strikebar: no display found. Run with --headless (for example: --headless --frames 600 "
-                 "--summary json) to play without a window.\n");
-    return nullptr;
-  }
-  std::fprintf(stderr, "strikebar: the window backend is not available in this build; use --headless.\n");
-  return nullptr;
+  return target_->Screenshot(path);
 }
 
 }  // namespace platform

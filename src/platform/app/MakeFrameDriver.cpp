@@ -1,0 +1,34 @@
+// The choice of frame driver for the command line's options.
+#include <cstdio>
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/HeadlessDriver.h"
+#include "platform/app/WindowDriver.h"
+#include "platform/app/sdl/SdlWindow.h"
+#include "platform/render/SpriteCatalogue.h"
+
+namespace platform {
+
+std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
+  if (options.headless) return std::make_unique<HeadlessDriver>(options.windowWidth, options.windowHeight);
+  if (!SdlWindow::HasDisplay()) {
+    std::fprintf(stderr,
+                 "strikebar: no display found. Run with --headless (for example: --headless --frames 600 "
+                 "--summary json) to play without a window.\n");
+    return nullptr;
+  }
+  WindowOptions wo;
+  wo.width = options.windowWidth;
+  wo.height = options.windowHeight;
+  wo.fullscreen = options.fullscreen;
+  std::string error;
+  auto window = SdlWindow::Open(wo, SpriteCatalogue::Global().Sprites(), error);
+  if (!window) {
+    std::fprintf(stderr, "strikebar: cannot open a window (%s). Run with --headless to play without one.\n",
+                 error.c_str());
+    return nullptr;
+  }
+  return std::make_unique<WindowDriver>(std::move(window));
+}
+
+}  // namespace platform

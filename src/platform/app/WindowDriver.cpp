@@ -1,0 +1,35 @@
+// The desktop window's frames.
+#include "platform/app/WindowDriver.h"
+
+#include <SDL.h>
+
+#include "platform/app/sdl/SdlMixer.h"
+#include "platform/app/sdl/SdlWindow.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/services/Application.h"
+
+namespace platform {
+
+WindowDriver::WindowDriver(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {
+  // Links open in the user's browser through SDL, never through a shell.
+  Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+}
+
+WindowDriver::~WindowDriver() { Application::SetUrlOpener(nullptr); }
+
+void WindowDriver::Attach(World& world) {
+  if (auto* render = world.GetSystem<RenderSystem>()) render->SetBackend(&window_->Backend());
+  // With no audio device the game stays on the silent mixer (Open has logged why).
+  if (auto* audio = world.GetSystem<AudioSystem>())
+    if (auto mixer = SdlMixer::Open()) audio->SetMixer(std::move(mixer));
+}
+
+bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world); }
+
+void WindowDriver::Step(World& world, bool) { world.Step(window_->MeasureFrame()); }
+
+bool WindowDriver::Screenshot(World&, const std::string& path) { return window_->Screenshot(path); }
+
+}  // namespace platform
