@@ -6,6 +6,7 @@
 namespace game {
 
 void RegisterData(platform::Registry& r);
+void RegisterAdmob(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
@@ -13,6 +14,7 @@ void RegisterGameClasses() {
   done = true;
   auto& r = platform::Registry::Global();
   RegisterData(r);
+  RegisterAdmob(r);
 }
 
 void OnWorldReady(platform::World&, const platform::AppOptions&) {}
