@@ -14,8 +14,6 @@ class AdSystem;
 
 class Ad : public Handled {
  public:
-  // Joins the current world's AdSystem; without one (a scratch world) the ad never loads.
-  Ad(AdFormat format, std::string adUnitId);
   ~Ad() override;
 
   Event<> OnAdLoaded;
@@ -35,13 +33,15 @@ class Ad : public Handled {
   void DetachFromSystem() { system_ = nullptr; }
 
  protected:
+  // Joins the current world's AdSystem; without one (a scratch world) the ad never loads.
+  Ad(AdFormat format, std::string adUnitId);
   // Joins the given system (the rewarded-video provider, made by its system).
   Ad(AdFormat format, std::string adUnitId, AdSystem* system);
   // Starts (or restarts) a load; the outcome comes as an event in a later frame.
   void StartLoad(const AdRequest& request);
   void SetAdUnitId(std::string adUnitId) { adUnitId_ = std::move(adUnitId); }
   void ConsumeLoaded() { loaded_ = false; }
-  AdSystem* System() const { return system_; }
+  AdSystem* Provider() const { return system_; }
 
  private:
   void FinishLoad();

@@ -75,7 +75,7 @@ void AdSystem::CloseOverlay(FullScreenAd* ad) {
 
 bool AdSystem::AnyBannerVisible() const {
   for (Ad* ad : ads_)
-    if (ad->Format() == AdFormat::Banner && static_cast<BannerView*>(ad)->IsVisible()) return true;
+    if (auto* banner = dynamic_cast<BannerView*>(ad); banner && banner->IsVisible()) return true;
   return false;
 }
 
@@ -113,14 +113,13 @@ bool AdSystem::ViewerClosed() const {
 void AdSystem::AppendDrawCommands(DrawList& list) const {
   AdLayout layout = AdLayout::For(list.width, list.height);
   for (Ad* ad : ads_) {
-    if (ad->Format() != AdFormat::Banner) continue;
-    auto* banner = static_cast<BannerView*>(ad);
-    if (banner->IsVisible()) AdArt::AppendBanner(list, layout.Banner(banner->Position()), layout.unit);
+    auto* banner = dynamic_cast<BannerView*>(ad);
+    if (banner && banner->IsVisible()) AdArt::AppendBanner(list, layout.Banner(banner->Position()), layout.unit);
   }
   FullScreenAd* shown = overlay_.Get();
   if (!shown) return;
-  if (shown->Format() == AdFormat::RewardedVideo)
-    AdArt::AppendVideo(list, layout, *static_cast<RewardBasedVideoAd*>(shown));
+  if (auto* video = dynamic_cast<RewardBasedVideoAd*>(shown))
+    AdArt::AppendVideo(list, layout, *video);
   else
     AdArt::AppendInterstitial(list, layout);
 }

@@ -7,7 +7,7 @@
 namespace platform {
 
 FullScreenAd::~FullScreenAd() {
-  if (showing_ && System()) System()->CloseOverlay(this);
+  if (showing_ && Provider()) Provider()->CloseOverlay(this);
 }
 
 void FullScreenAd::Show() {
@@ -17,7 +17,7 @@ void FullScreenAd::Show() {
     Log::Warning("ads: " + what + " shown before it loaded; ignored");
     return;
   }
-  if (!System() || !System()->OpenOverlay(this)) {
+  if (!Provider() || !Provider()->OpenOverlay(this)) {
     Log::Warning("ads: another ad is on the screen; the " + what + " is not shown");
     return;
   }
@@ -29,7 +29,7 @@ void FullScreenAd::Show() {
 
 void FullScreenAd::Destroy() {
   // Taken off the screen without a closed event: whoever destroys it is no longer listening.
-  if (showing_ && System()) System()->CloseOverlay(this);
+  if (showing_ && Provider()) Provider()->CloseOverlay(this);
   showing_ = false;
   Ad::Destroy();
 }
@@ -37,7 +37,7 @@ void FullScreenAd::Destroy() {
 void FullScreenAd::Close() {
   if (!showing_) return;
   showing_ = false;
-  if (System()) System()->CloseOverlay(this);
+  if (Provider()) Provider()->CloseOverlay(this);
   Log::Info(std::string("ads: ") + AdFormatName(Format()) + " closed");
   OnAdClosed.Invoke();
 }

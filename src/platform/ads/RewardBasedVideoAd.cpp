@@ -19,7 +19,7 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adU
 void RewardBasedVideoAd::OnShown() {
   started_ = false;
   rewarded_ = false;
-  countdown_ = System() ? System()->Config().videoCountdown : 0;
+  countdown_ = Provider() ? Provider()->Config().videoCountdown : 0;
   secondsLeft_ = countdown_;
 }
 
