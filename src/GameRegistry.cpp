@@ -13,6 +13,7 @@ void RegisterDefend(platform::Registry& r);
 void RegisterMatch(platform::Registry& r);
 void RegisterAudio(platform::Registry& r);
 void RegisterAds(platform::Registry& r);
+void RegisterAdmob(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
@@ -28,6 +29,7 @@ void RegisterGameClasses() {
   RegisterMatch(r);
   RegisterAudio(r);
   RegisterAds(r);
+  RegisterAdmob(r);
 }
 
 void OnWorldReady(platform::World&, const platform::AppOptions&) {}

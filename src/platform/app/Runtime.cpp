@@ -2,6 +2,7 @@
 #include "platform/app/Runtime.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/ads/AdSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/ui/Register.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/services/Settings.h"
 
 namespace platform {
 
@@ -43,6 +45,8 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   world.AddSystem<AudioSystem>();
   AudioSystem::SetCatalogueFile(options.assetsDir + "/sounds.json");
   if (!options.headless) AudioSystem::Catalogue();
+  // Ads: after Input, so the shown ad reads this frame's raw input for its close button.
+  render->AddProducer(world.AddSystem<AdSystem>(world, AdConfig::FromSettings(Settings::Current())));
 }
 
 }  // namespace platform

@@ -1,0 +1,35 @@
+// What the ad manager needs of the running match: its state, its coin count and its coin
+// display. The match controller implements this and publishes itself when it is created.
+#pragma once
+
+#include <cstdint>
+
+#include "match/GameStateManager.h"
+
+namespace platform { class Component; }
+
+namespace game {
+
+class MatchHooks {
+ public:
+  virtual ~MatchHooks() = default;
+
+  virtual GameState MatchState() const = 0;   // the state of the match's own manager
+  virtual int32_t MatchCoin() const = 0;      // coins collected in this match, not yet stored
+  virtual void SetMatchCoin(int32_t coin) = 0;
+  virtual void RefreshMatchCoin() = 0;        // the match coin display shows MatchCoin()
+
+  // Called by the match controller when it is created. Held weakly through the component, so
+  // the match reads as gone once its scene is unloaded.
+  template <class T>
+  static void Publish(T* controller) {
+    Set(controller, controller);
+  }
+  // The live match controller, or nullptr.
+  static MatchHooks* Live();
+
+ private:
+  static void Set(platform::Component* owner, MatchHooks* hooks);
+};
+
+}  // namespace game
