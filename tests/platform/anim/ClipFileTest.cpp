@@ -1,18 +1,15 @@
 // Clip files are checked in full at load: each mistake names the file, the JSON path and what
-// was expected.
-#include <gtest/gtest.h>
-
+// was expected, directly and through the scene that names the clip.
 #include <nlohmann/json.hpp>
 
-#include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/ClipReader.h"
 #include "platform/core/ContentError.h"
+#include "platform/anim/AnimTestSupport.h"
 
 using namespace platform;
+using namespace animtest;
 
 namespace {
-
-std::string FixturesDir() { return std::string(STRIKEBAR_SOURCE_ASSETS) + "/../tests/fixtures/anims"; }
 
 struct BadClip {
   const char* what;
@@ -134,9 +131,7 @@ TEST(ClipFile, ValidClipKeepsEventsInTimeOrderAndReadsArgumentKinds) {
   EXPECT_EQ(a->events[3].argument, Value(0.25f));
 }
 
-struct ClipFiles : ::testing::Test {
-  ClipFiles() { AnimationLibrary::Global().SetRoot(FixturesDir()); }
-};
+struct ClipFiles : AnimFixture {};
 
 TEST_F(ClipFiles, LibraryReportsMissingUnreadableAndUnsafeFiles) {
   struct Case {
@@ -163,6 +158,19 @@ TEST_F(ClipFiles, LibraryLoadsEachFileOnce) {
   auto a = AnimationLibrary::Global().Get("events");
   EXPECT_EQ(a, AnimationLibrary::Global().Get("events"));
   EXPECT_EQ(a->File(), FixturesDir() + "/events.json");
+}
+
+TEST_F(ClipFiles, BadClipFailsTheSceneThatNamesIt) {
+  std::string scene = FixturesDir() + "/scenes/bad_clip.json";
+  try {
+    tw.LoadScene(scene);
+    ADD_FAILURE() << "accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.File(), scene);
+    EXPECT_EQ(e.JsonPath(), "/objects/0/components/0/clip");
+    std::string message = e.what();
+    EXPECT_NE(message.find("bad_length.json: at /states/A/length"), std::string::npos) << message;
+  }
 }
 
 }  // namespace
