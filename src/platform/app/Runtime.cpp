@@ -3,6 +3,9 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/ads/AdSystem.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Register.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -25,6 +28,7 @@ void RegisterRuntimeClasses() {
   RegisterRenderClasses();
   RegisterUiClasses();
   RegisterAudioClasses();
+  RegisterAnimClasses();
 }
 
 void InstallSystems(World& world, const RuntimeOptions& options) {
@@ -33,6 +37,8 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   input->SetScreenSize(options.screenWidth, options.screenHeight);
   input->SetDevKeys(options.devKeys);
   world.AddSystem<PhysicsSystem>();
+  AnimationLibrary::Global().SetRoot(options.assetsDir + "/anims");
+  world.AddSystem<AnimationSystem>();
   world.AddSystem<SceneManager>(options.assetsDir + "/scenes");
 
   // Drawing: the world's sprites and particles, then the UI over them. The UI reads the

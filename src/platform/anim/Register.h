@@ -1,0 +1,8 @@
+// Registration of the animation module's component classes.
+#pragma once
+
+namespace platform {
+
+void RegisterAnimClasses();  // idempotent
+
+}  // namespace platform
