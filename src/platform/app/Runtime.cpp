@@ -8,6 +8,7 @@
 #include "platform/anim/Register.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyTapper.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
@@ -28,6 +29,7 @@ void RegisterRuntimeClasses() {
   RegisterRenderClasses();
   RegisterUiClasses();
   RegisterAudioClasses();
+  Registry::Global().Register<KeyTapper>("KeyTapper");
   RegisterAnimClasses();
 }
 

@@ -1,6 +1,8 @@
 // Latching of injected input at the start of each frame.
 #include "platform/input/Input.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 
 namespace platform {
@@ -54,6 +56,21 @@ void Input::SetScreenSize(int width, int height) {
   height_ = height > 0 ? height : 1;
 }
 
+bool KeyFromName(const std::string& name, Key& out) {
+  for (size_t i = 0; i < static_cast<size_t>(Key::COUNT); ++i)
+    if (name == KeyName(static_cast<Key>(i))) {
+      out = static_cast<Key>(i);
+      return true;
+    }
+  return false;
+}
+
+void Input::RemoveTapBindings(const void* owner) {
+  tapBindings_.erase(std::remove_if(tapBindings_.begin(), tapBindings_.end(),
+                                    [owner](const TapBinding& b) { return b.owner == owner; }),
+                     tapBindings_.end());
+}
+
 void Input::BeginFrame(World&) {
   down_ = queuedDown_;
   up_ = queuedUp_;
@@ -61,6 +78,13 @@ void Input::BeginFrame(World&) {
   if (up_) held_ = false;
   position_ = queuedPosition_;
   keys_ = queuedKeys_;
+  if (!down_)
+    for (const TapBinding& b : tapBindings_)
+      if (keys_[static_cast<size_t>(b.key)]) {
+        down_ = up_ = true;
+        position_ = {b.screenFraction.x * width_, b.screenFraction.y * height_};
+        break;
+      }
   queuedDown_ = queuedUp_ = false;
   queuedKeys_.fill(false);
 }

@@ -62,6 +62,16 @@ class Input : public System {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
+  // Keys that stand for a tap at a point of the screen (fractions of its size from the
+  // bottom-left): a key that went down this frame is also a press and release there.
+  struct TapBinding {
+    const void* owner;
+    Key key;
+    Vec2 screenFraction;
+  };
+  void AddTapBinding(const TapBinding& b) { tapBindings_.push_back(b); }
+  void RemoveTapBindings(const void* owner);
+
   void BeginFrame(World& world) override;
 
  private:
@@ -77,6 +87,9 @@ class Input : public System {
   int width_ = 1280, height_ = 720;
   bool devKeys_ = false;
   bool captured_ = false;
+  std::vector<TapBinding> tapBindings_;
 };
+
+bool KeyFromName(const std::string& name, Key& out);
 
 }  // namespace platform
