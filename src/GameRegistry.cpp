@@ -1,7 +1,9 @@
 // Registers every game script class with the runtime's class registry.
 #include "GameRegistry.h"
 
+#include "match/AutoPlayer.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -32,7 +34,9 @@ void RegisterGameClasses() {
   RegisterAdmob(r);
 }
 
-void OnWorldReady(platform::World&, const platform::AppOptions&) {}
+void OnWorldReady(platform::World& world, const platform::AppOptions& options) {
+  if (options.autoplay) world.AddSystem<AutoPlayer>(*options.autoplay, options.seed.value_or(7));
+}
 
 void FillSummary(nlohmann::json& summary) {
   summary["state"] = nullptr;

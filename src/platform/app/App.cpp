@@ -8,6 +8,7 @@
 
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -72,6 +73,14 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   ro.screenWidth = o.windowWidth;
   ro.screenHeight = o.windowHeight;
   InstallSystems(world, ro);
+  if (o.headless) {
+    // Headless runs read calendar time from game frames, so ad pacing and daily rewards
+    // replay the same way for the same seed, however fast the machine runs the frames.
+    int64_t start = Clock::UtcNow().unixSeconds;
+    World* w = &world;
+    Clock::SetSource([start, w] { return start + static_cast<int64_t>(w->GetTime().realNow); },
+                     Clock::LocalOffsetSeconds());
+  }
   std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
   if (!driver) return 1;
   driver->Attach(world);
@@ -94,6 +103,7 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   if (o.summary == "json") PrintSummary(world, hooks);
   Prefs::Use(nullptr);
   Settings::Use(nullptr);
+  Clock::UseSystem();
   return 0;
 }
 

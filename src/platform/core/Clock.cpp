@@ -70,4 +70,6 @@ void Clock::SetSource(std::function<int64_t()> source, int localOffsetSeconds) {
 
 void Clock::UseSystem() { SetSource(nullptr); }
 
+int Clock::LocalOffsetSeconds() { return SystemOffset(SystemNow()); }
+
 }  // namespace platform

@@ -23,6 +23,7 @@ class Clock {
   static void SetSource(std::function<int64_t()> unixSecondsSource, int localOffsetSeconds = 0);
   static void UseSystem();
   static DateTime FromUnix(int64_t unixSeconds, int offsetSeconds);
+  static int LocalOffsetSeconds();  // the system's offset from UTC now
 };
 
 }  // namespace platform
