@@ -10,7 +10,7 @@
 namespace defendtest {
 namespace {
 
-using Calls_ = std::vector<std::string>;
+using CallList = std::vector<std::string>;
 constexpr float STEP = test::TestWorld::STEP;
 
 TEST(DefendCounter, DialShowsTheTimeLeftEveryFrame) {
@@ -39,7 +39,7 @@ TEST(DefendCounter, TimeLimitShrinksPerExchangeAndTheLastHolds) {
     EXPECT_NEAR(ranOutAfter, limits[n], STEP * 1.01f);
     EXPECT_FALSE(ex.DialObject().ActiveSelf());
     EXPECT_FLOAT_EQ(ex.Fill(), 0);
-    EXPECT_EQ(Calls(), (Calls_{"SpecialAttack"}));
+    EXPECT_EQ(Calls(), (CallList{"SpecialAttack"}));
     ex.tw.StepSeconds(1.1f);  // the row hides itself before the next exchange
     ASSERT_FALSE(ex.RowObject().ActiveSelf());
   }
@@ -62,7 +62,7 @@ TEST(DefendCounter, ReachingExactlyZeroFailsTheRowWithinThatFrame) {
   EXPECT_FLOAT_EQ(ex.Counter().progress, 0);
   EXPECT_FALSE(ex.DialObject().ActiveSelf());
   EXPECT_FALSE(ex.Row().canPress) << "reported from the dial's switch-off, inside the same frame";
-  EXPECT_EQ(Calls(), (Calls_{"SpecialAttack"}));
+  EXPECT_EQ(Calls(), (CallList{"SpecialAttack"}));
   for (int i = 0; i < 3; ++i) EXPECT_NE(ex.Shown(i), PRESSED_WRONG) << "no arrow was tapped";
   EXPECT_EQ(ex.NewErrors(), 0);
 }
@@ -77,7 +77,7 @@ TEST(DefendCounter, SwitchedOffWithTimeLeftReportsNothing) {
     EXPECT_FALSE(ex.DialObject().ActiveSelf());
     EXPECT_GT(ex.Counter().progress, 0);
     ex.tw.StepSeconds(4);
-    EXPECT_EQ(Calls(), (Calls_{"SpecialAttack", "Defend"})) << "no failure after the success";
+    EXPECT_EQ(Calls(), (CallList{"SpecialAttack", "Defend"})) << "no failure after the success";
   }
   {
     SCOPED_TRACE("switched off from outside mid-count");
@@ -103,7 +103,7 @@ TEST(DefendCounter, APauseDoesNotShortenTheTimeLeft) {
   platform::Time::SetScale(1);
   float rest = static_cast<float>(ex.StepUntilEnded(1000)) * STEP;
   EXPECT_NEAR(rest, left / 0.2f, STEP * 1.01f);
-  EXPECT_EQ(Calls(), (Calls_{"SpecialAttack"}));
+  EXPECT_EQ(Calls(), (CallList{"SpecialAttack"}));
 }
 
 }  // namespace

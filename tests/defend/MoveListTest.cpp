@@ -9,7 +9,7 @@
 namespace defendtest {
 namespace {
 
-using Calls_ = std::vector<std::string>;
+using CallList = std::vector<std::string>;
 
 Picture DealtPicture(const std::string& direction) { return direction == "right" ? RIGHT : LEFT; }
 
@@ -73,9 +73,9 @@ TEST(MoveList, TapSequencesDecideTheExchange) {
     EXPECT_EQ(ex.tw.LogCount("set sprite when press"), handled);
     EXPECT_EQ(ex.Row().canPress, c.outcome == OPEN);
     EXPECT_EQ(ex.DialObject().ActiveSelf(), c.outcome == OPEN) << "the row switches its countdown off";
-    Calls_ want = c.outcome == SUCCESS ? Calls_{"SpecialAttack", "Defend"}
-                  : c.outcome == FAIL  ? Calls_{"SpecialAttack"}
-                                       : Calls_{};
+    CallList want = c.outcome == SUCCESS ? CallList{"SpecialAttack", "Defend"}
+                  : c.outcome == FAIL  ? CallList{"SpecialAttack"}
+                                       : CallList{};
     EXPECT_EQ(Calls(), want) << "once each, the special attack first";
     EXPECT_EQ(ex.NewErrors(), 0);
   }
@@ -137,7 +137,7 @@ TEST(MoveList, TapsWhilePausedAreIgnored) {
 
   ex.Match().GSM->gameState = game::GameState::Playing;
   for (int i = 0; i < 3; ++i) ex.TapRight();
-  EXPECT_EQ(Calls(), (Calls_{"SpecialAttack", "Defend"}));
+  EXPECT_EQ(Calls(), (CallList{"SpecialAttack", "Defend"}));
 }
 
 TEST(MoveList, RowHidesOneSecondAfterTheEndAndDealsAfreshWhenReopened) {
@@ -159,7 +159,7 @@ TEST(MoveList, RowHidesOneSecondAfterTheEndAndDealsAfreshWhenReopened) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ex.Shown(i), DealtPicture(ex.Arrow(i).currentDirection)) << i;
   EXPECT_FLOAT_EQ(ex.Counter().speed, 0.3f) << "the second exchange takes the next speed";
   for (int i = 0; i < 3; ++i) ex.TapRight();
-  EXPECT_EQ(Calls(), (Calls_{"SpecialAttack", "SpecialAttack", "Defend"}));
+  EXPECT_EQ(Calls(), (CallList{"SpecialAttack", "SpecialAttack", "Defend"}));
 }
 
 // Many deals at once: how often each direction and the inverted look come up.
@@ -210,7 +210,7 @@ TEST(MoveList, InvertedArrowsAreStillTappedByTheirDirection) {
     ASSERT_EQ(ex.Shown(i), ex.Arrow(i).currentDirection == "right" ? RIGHT_INVERTED : LEFT_INVERTED);
     ex.TapSide(ex.Arrow(i).currentDirection);
   }
-  EXPECT_EQ(Calls(), (Calls_{"SpecialAttack", "Defend"}));
+  EXPECT_EQ(Calls(), (CallList{"SpecialAttack", "Defend"}));
 }
 
 TEST(MoveList, BadRowDataIsReportedAndThePlayGoesOn) {
@@ -221,7 +221,7 @@ TEST(MoveList, BadRowDataIsReportedAndThePlayGoesOn) {
     ex.Open();
     EXPECT_GT(ex.NewErrors(), 0);
     for (int i = 0; i < 4; ++i) ex.TapRight();
-    EXPECT_EQ(Calls(), (Calls_{"SpecialAttack", "Defend"})) << "the row is as long as its slots";
+    EXPECT_EQ(Calls(), (CallList{"SpecialAttack", "Defend"})) << "the row is as long as its slots";
   }
   {
     SCOPED_TRACE("an arrow with too few pictures");
@@ -231,7 +231,7 @@ TEST(MoveList, BadRowDataIsReportedAndThePlayGoesOn) {
     EXPECT_GT(ex.NewErrors(), 0);
     EXPECT_EQ(ex.Shown(1), NONE);
     for (int i = 0; i < 3; ++i) ex.TapRight();
-    EXPECT_EQ(Calls(), (Calls_{"SpecialAttack", "Defend"}));
+    EXPECT_EQ(Calls(), (CallList{"SpecialAttack", "Defend"}));
   }
 }
 
