@@ -1,11 +1,40 @@
 // The move list.
 #include "defend/MoveListController.h"
 
+#include <algorithm>
+
+#include "attack/ResultTextControler.h"
+#include "attack/TypeText.h"
+#include "audio/SoundManager.h"
 #include "defend/ArrowScript.h"
+#include "fighters/EnemyControler.h"
+#include "fighters/PlayerControler.h"
+#include "match/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
 
 namespace game {
 
 platform::Ref<MoveListController> MoveListController::instance;
+
+namespace {
+
+bool MatchPaused() {
+  GameController* match = GameController::Instance.Get();
+  return match && match->GSM && match->GSM->gameState == GameState::Paused;
+}
+
+// "right" or "left" for the half of the screen tapped; empty for a tap on the middle line.
+std::string TappedSide() {
+  float x = platform::Input::PointerPosition().x;
+  int half = platform::Input::ScreenWidth() / 2;
+  if (x > static_cast<float>(half)) return "right";
+  if (x < static_cast<float>(half)) return "left";
+  return {};
+}
+
+}  // namespace
 
 void MoveListController::Describe(platform::ClassInfo<MoveListController>& c) {
   c.Field("numArrow", &MoveListController::numArrow);
@@ -21,11 +50,77 @@ void MoveListController::Describe(platform::ClassInfo<MoveListController>& c) {
   c.Routine("HideMoveList", &MoveListController::HideMoveList);
 }
 
-void MoveListController::InitMoveList() {}
-void MoveListController::ProcessWhenFinishMove(bool) {}
-platform::Routine MoveListController::HideMoveList() { co_return; }
-void MoveListController::OnCreate() {}
-void MoveListController::OnEnable() {}
-void MoveListController::OnFrame() {}
+void MoveListController::InitMoveList() {
+  if (numArrow > static_cast<int32_t>(arrows.size()))
+    platform::Log::Error("MoveListController on " + Object().Path() + ": numArrow is " + std::to_string(numArrow) +
+                         " but arrows holds " + std::to_string(arrows.size()) + "; the row is shorter");
+  int32_t count = std::min(numArrow, static_cast<int32_t>(arrows.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    ArrowScript* arrow = arrows[i].Get();
+    if (!arrow) {
+      platform::Log::Error("MoveListController on " + Object().Path() + ": arrows[" + std::to_string(i) +
+                           "] is not set");
+      continue;
+    }
+    arrow->Object().SetActive(true);
+    float v = platform::Random::Value();
+    arrow->SetSPrite(v >= 0.5f ? "right" : "left");
+  }
+  canPress = true;
+}
+
+void MoveListController::ProcessWhenFinishMove(bool isSuccess) {
+  if (platform::SceneObject* counter = bossCounter.Get()) counter->SetActive(false);
+  canPress = false;
+  if (EnemyControler* enemy = EnemyControler::instance.Get())
+    enemy->StartRoutine("SpecialAttack");
+  else
+    platform::Log::Error("MoveListController on " + Object().Path() + ": no enemy to make its special attack");
+  StartRoutine("HideMoveList");
+  if (isSuccess) {
+    if (PlayerControler* player = PlayerControler::instance.Get())
+      player->StartRoutine("Defend");
+    else
+      platform::Log::Error("MoveListController on " + Object().Path() + ": no player fighter to defend");
+  }
+  if (ResultTextControler* result = ResultTextControler::instance.Get())
+    result->ShowInfoText(isSuccess ? TypeText::TYPE_SUCCESS : TypeText::TYPE_FAIL);
+  else
+    platform::Log::Error("MoveListController on " + Object().Path() + ": no result feedback to show the outcome");
+}
+
+platform::Routine MoveListController::HideMoveList() {
+  co_await platform::WaitSeconds(1);
+  Object().SetActive(false);
+}
+
+void MoveListController::OnCreate() { instance = this; }
+
+void MoveListController::OnEnable() {
+  if (platform::SceneObject* counter = bossCounter.Get())
+    counter->SetActive(true);
+  else
+    platform::Log::Error("MoveListController on " + Object().Path() + ": bossCounter is not set; no countdown");
+  InitMoveList();
+  currentStep = 0;
+}
+
+void MoveListController::OnFrame() {
+  if (!canPress || !platform::Input::PointerDown() || MatchPaused()) return;
+  std::string side = TappedSide();
+  if (side.empty()) return;
+  int32_t count = std::min(numArrow, static_cast<int32_t>(arrows.size()));
+  ArrowScript* arrow = currentStep >= 0 && currentStep < count ? arrows[currentStep].Get() : nullptr;
+  if (!arrow) return;  // reported when the row was dealt
+  if (side == arrow->currentDirection) {
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeClickSound();
+    arrow->SetSpriteWhenPress(true);
+    ++currentStep;
+    if (currentStep == count) ProcessWhenFinishMove(true);
+  } else {
+    arrow->SetSpriteWhenPress(false);
+    ProcessWhenFinishMove(false);
+  }
+}
 
 }  // namespace game

@@ -1,0 +1,110 @@
+// The defend countdown: its dial, the time limit of each exchange, and how it ends the row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DefendExchange.h"
+#include "platform/core/Time.h"
+
+namespace defendtest {
+namespace {
+
+using CallList = std::vector<std::string>;
+constexpr float STEP = test::TestWorld::STEP;
+
+TEST(DefendCounter, DialShowsTheTimeLeftEveryFrame) {
+  DefendExchange ex;
+  ex.Open();
+  EXPECT_FLOAT_EQ(ex.Fill(), 1);
+  int total = 0;
+  for (int frames : {1, 29, 30}) {
+    ex.tw.Step(frames);
+    total += frames;
+    EXPECT_NEAR(ex.Counter().progress, 1 - 0.2f * STEP * static_cast<float>(total), 1e-4) << total;
+    EXPECT_FLOAT_EQ(ex.Fill(), ex.Counter().progress) << total;
+  }
+}
+
+// Each exchange of the scene takes the next speed; the last holds. Limits are 1 / speed seconds.
+TEST(DefendCounter, TimeLimitShrinksPerExchangeAndTheLastHolds) {
+  DefendExchange ex;
+  const float limits[] = {5, 1 / 0.3f, 1 / 0.3f, 2.5f, 1 / 0.45f, 2, 2, 2};
+  for (size_t n = 0; n < std::size(limits); ++n) {
+    SCOPED_TRACE("exchange " + std::to_string(n + 1));
+    Calls().clear();
+    ex.Open();
+    EXPECT_FLOAT_EQ(ex.Counter().speed, 1 / limits[n]);
+    float ranOutAfter = static_cast<float>(ex.StepUntilEnded(1000)) * STEP;
+    EXPECT_NEAR(ranOutAfter, limits[n], STEP * 1.01f);
+    EXPECT_FALSE(ex.DialObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(ex.Fill(), 0);
+    EXPECT_EQ(Calls(), (CallList{"SpecialAttack"}));
+    ex.tw.StepSeconds(1.1f);  // the row hides itself before the next exchange
+    ASSERT_FALSE(ex.RowObject().ActiveSelf());
+  }
+  // A new match scene starts the list over.
+  ex.tw.LoadScene(FixtureScene());
+  ex.Open();
+  EXPECT_FLOAT_EQ(ex.Counter().speed, 0.2f);
+}
+
+TEST(DefendCounter, ReachingExactlyZeroFailsTheRowWithinThatFrame) {
+  DefendExchange ex;
+  ex.Counter().newSpeeds = {0.5f};
+  ex.Open();
+  for (int i = 0; i < 3; ++i) ex.tw.World().Step(0.5f);  // 0.25 s of the 2 s limit per frame
+  EXPECT_FLOAT_EQ(ex.Counter().progress, 0.25f);
+  EXPECT_TRUE(ex.Row().canPress);
+  EXPECT_TRUE(Calls().empty());
+
+  ex.tw.World().Step(0.5f);
+  EXPECT_FLOAT_EQ(ex.Counter().progress, 0);
+  EXPECT_FALSE(ex.DialObject().ActiveSelf());
+  EXPECT_FALSE(ex.Row().canPress) << "reported from the dial's switch-off, inside the same frame";
+  EXPECT_EQ(Calls(), (CallList{"SpecialAttack"}));
+  for (int i = 0; i < 3; ++i) EXPECT_NE(ex.Shown(i), PRESSED_WRONG) << "no arrow was tapped";
+  EXPECT_EQ(ex.NewErrors(), 0);
+}
+
+TEST(DefendCounter, SwitchedOffWithTimeLeftReportsNothing) {
+  {
+    SCOPED_TRACE("the row ends first");
+    DefendExchange ex;
+    ex.Open();
+    ex.tw.StepSeconds(2);
+    for (int i = 0; i < 3; ++i) ex.TapRight();
+    EXPECT_FALSE(ex.DialObject().ActiveSelf());
+    EXPECT_GT(ex.Counter().progress, 0);
+    ex.tw.StepSeconds(4);
+    EXPECT_EQ(Calls(), (CallList{"SpecialAttack", "Defend"})) << "no failure after the success";
+  }
+  {
+    SCOPED_TRACE("switched off from outside mid-count");
+    DefendExchange ex;
+    ex.Open();
+    ex.tw.StepSeconds(1);
+    ex.DialObject().SetActive(false);
+    ex.tw.StepSeconds(6);
+    EXPECT_TRUE(ex.Row().canPress);
+    EXPECT_TRUE(Calls().empty());
+  }
+}
+
+TEST(DefendCounter, APauseDoesNotShortenTheTimeLeft) {
+  DefendExchange ex;
+  ex.Open();
+  ex.tw.StepSeconds(1);
+  float left = ex.Counter().progress;
+  platform::Time::SetScale(0);
+  ex.tw.StepSeconds(30);
+  EXPECT_FLOAT_EQ(ex.Counter().progress, left);
+  EXPECT_TRUE(ex.Row().canPress);
+  platform::Time::SetScale(1);
+  float rest = static_cast<float>(ex.StepUntilEnded(1000)) * STEP;
+  EXPECT_NEAR(rest, left / 0.2f, STEP * 1.01f);
+  EXPECT_EQ(Calls(), (CallList{"SpecialAttack"}));
+}
+
+}  // namespace
+}  // namespace defendtest
