@@ -102,8 +102,10 @@ class BarJudging : public BarFixture {
     StartFirstExchange();
     ASSERT_TRUE(Bar().canTap);
   }
-  static constexpr float ON_ZONE = 1.5f;
-  static constexpr float OFF_ZONE = -1.0f;
+  // Wherever the last reset put the zone; its centre lies from -1.5 to 2.5 and it is at most 1
+  // wide, so x -2.5 is always clear of it.
+  void HoldOnZone() { HoldMarkerAt(Zone().transform.Position().x); }
+  void HoldOffZone() { HoldMarkerAt(-2.5f); }
 };
 
 TEST_F(BarJudging, HitAndMissShowTheirWordAndPlayTheirSound) {
@@ -112,7 +114,7 @@ TEST_F(BarJudging, HitAndMissShowTheirWordAndPlayTheirSound) {
     const char* picture;
     const char* clip;
     int enemyAttacks;
-  } cases[] = {{ON_ZONE, "ATTACK", "attackSound", 0}, {OFF_ZONE, "MISS", "miss", 1}};
+  } cases[] = {{1.5f, "ATTACK", "attackSound", 0}, {-2.5f, "MISS", "miss", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);
     Bar().canTap = true;
@@ -130,7 +132,7 @@ TEST_F(BarJudging, HitAndMissShowTheirWordAndPlayTheirSound) {
 }
 
 TEST_F(BarJudging, OneTapPerExchange) {
-  HoldMarkerAt(OFF_ZONE);
+  HoldOffZone();
   TapAndStep();
   TapAndStep();
   TapAndStep();
@@ -138,7 +140,7 @@ TEST_F(BarJudging, OneTapPerExchange) {
   // The next exchange takes a tap again.
   Bar().canTap = true;
   Bar().ResetStatusBar();
-  HoldMarkerAt(OFF_ZONE);
+  HoldOffZone();
   TapAndStep();
   EXPECT_EQ(Enemy().attacks, 2);
 }
@@ -151,13 +153,13 @@ TEST_F(BarJudging, AHitScoresExactlyOneAndAMissNothing) {
   if (Controller().score == before) GTEST_SKIP() << "the match controller does not count score in this build";
   Controller().score = 5;
 
-  HoldMarkerAt(ON_ZONE);
+  HoldOnZone();
   TapAndStep();
   EXPECT_EQ(Controller().score, 6);
 
   Bar().canTap = true;
   Bar().ResetStatusBar();
-  HoldMarkerAt(OFF_ZONE);
+  HoldOffZone();
   TapAndStep();
   EXPECT_EQ(Controller().score, 6);
 }
@@ -173,13 +175,13 @@ TEST_F(BarJudging, AHitAsksThePlayerToAttackAndAMissDoesNot) {
   player->StopAllRoutines();
   if (!visible) GTEST_SKIP() << "the player fighter's attack starts no routine in this build";
 
-  HoldMarkerAt(OFF_ZONE);
+  HoldOffZone();
   TapAndStep();
   EXPECT_EQ(tw.World().RoutineCount(), idle);
 
   Bar().canTap = true;
   Bar().ResetStatusBar();
-  HoldMarkerAt(ON_ZONE);
+  HoldOnZone();
   TapAndStep();
   EXPECT_EQ(tw.World().RoutineCount(), idle + 1);  // waiting out its attack delay
 }
@@ -191,10 +193,10 @@ TEST_F(BarJudging, MissingFightersAndServicesAreSkipped) {
   tw.World().Destroy(Find("Results"));
   tw.Step();
   Bar().canTap = true;
-  HoldMarkerAt(ON_ZONE);
+  HoldOnZone();
   TapAndStep();
   Bar().canTap = true;
-  HoldMarkerAt(OFF_ZONE);
+  HoldOffZone();
   TapAndStep();
   EXPECT_FALSE(Bar().canTap);
   EXPECT_TRUE(tw.LogContains("no player fighter"));
