@@ -1,7 +1,45 @@
 // The timing bar's marker.
 #include "attack/MovingPart.h"
 
+#include "attack/StatusBar.h"
+#include "match/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+
 namespace game {
+
+namespace {
+
+using platform::Input;
+
+const char* const TARGET_TAG = "TargetPart";
+
+bool MatchIsPlaying() {
+  GameController* gc = GameController::Instance.Get();
+  return gc && gc->GSM && gc->GSM->gameState == GameState::Playing;
+}
+
+// A tap counts while the bar waits for one, below the top fifth of the screen (where the
+// match's buttons sit) and only during play.
+bool TapCounts() {
+  StatusBar* bar = StatusBar::instance.Get();
+  if (!bar || !bar->canTap) return false;
+  int h = Input::ScreenHeight();
+  if (!(Input::PointerPosition().y < static_cast<float>((4 * h) / 5))) return false;
+  return MatchIsPlaying();
+}
+
+// The marker stops on the spot before the bar judges where it stands.
+void StopAndReport(MovingPart& marker) {
+  marker.lastSpeed = marker.moveSpeed;
+  marker.moveSpeed = 0;
+  if (StatusBar* bar = StatusBar::instance.Get()) bar->OnTapEvent();
+  else platform::Log::Warning("MovingPart on " + marker.GetObject().Path() + ": no timing bar to judge the tap");
+}
+
+}  // namespace
 
 void MovingPart::Describe(platform::ClassInfo<MovingPart>& c) {
   c.Field("moveSpeed", &MovingPart::moveSpeed);
@@ -17,12 +55,42 @@ void MovingPart::Describe(platform::ClassInfo<MovingPart>& c) {
   c.Routine("ChangeDirectionThread", &MovingPart::ChangeDirectionThread);
 }
 
-void MovingPart::SetSpeed(float) {}
-void MovingPart::Stop() {}
-void MovingPart::ChangeDirection() {}
-platform::Routine MovingPart::ChangeDirectionThread() { co_return; }
-void MovingPart::OnFrame() {}
-void MovingPart::OnTriggerEnter(platform::Collider2D&) {}
-void MovingPart::OnTriggerLeave(platform::Collider2D&) {}
+void MovingPart::SetSpeed(float speed) { moveSpeed = speed; }
+
+void MovingPart::Stop() {
+  lastSpeed = moveSpeed;
+  moveSpeed = 0;
+}
+
+void MovingPart::ChangeDirection() { moveSpeed = -moveSpeed; }
+
+platform::Routine MovingPart::ChangeDirectionThread() {
+  float remembered = moveSpeed;
+  moveSpeed = 0;
+  co_await platform::WaitSeconds(changeDirectionDelay);
+  moveSpeed = -remembered;
+}
+
+void MovingPart::OnFrame() {
+  // The desktop test key reports a tap whatever the bar or the match say.
+  if (Input::DevKeyDown(platform::Key::W) || (Input::PointerDown() && TapCounts())) {
+    StopAndReport(*this);
+    return;
+  }
+  platform::Transform& t = GetTransform();
+  platform::Vec3 p = t.LocalPosition();
+  float x = p.x + moveSpeed * platform::Time::Delta();
+  t.SetLocalPosition({x, p.y, 0});
+  // Not clamped: the marker may overshoot a turning point by one frame's travel.
+  if ((x > rightX && moveSpeed > 0) || (x < leftX && moveSpeed < 0)) moveSpeed = -moveSpeed;
+}
+
+void MovingPart::OnTriggerEnter(platform::Collider2D& other) {
+  if (other.Object().tag == TARGET_TAG) correct = true;
+}
+
+void MovingPart::OnTriggerLeave(platform::Collider2D& other) {
+  if (other.Object().tag == TARGET_TAG) correct = false;
+}
 
 }  // namespace game
