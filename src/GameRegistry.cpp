@@ -1,6 +1,7 @@
 // Registers every game script class with the runtime's class registry.
 #include "GameRegistry.h"
 
+#include "match/MatchStats.h"
 #include "platform/core/Registry.h"
 
 namespace game {
@@ -35,12 +36,13 @@ void RegisterGameClasses() {
 void OnWorldReady(platform::World&, const platform::AppOptions&) {}
 
 void FillSummary(nlohmann::json& summary) {
-  summary["state"] = nullptr;
-  summary["score"] = 0;
-  summary["maxScore"] = 0;
-  summary["matchCoins"] = 0;
-  summary["enemiesDefeated"] = 0;
-  summary["matches"] = 0;
+  if (MatchStats::state) summary["state"] = MatchStats::state;
+  else summary["state"] = nullptr;
+  summary["score"] = MatchStats::score;
+  summary["maxScore"] = MatchStats::maxScore;
+  summary["matchCoins"] = MatchStats::matchCoins;
+  summary["enemiesDefeated"] = MatchStats::enemiesDefeated;
+  summary["matches"] = MatchStats::matches;
 }
 
 }  // namespace game
