@@ -26,7 +26,8 @@ void BackgroundController::OnFirstFrame() {
   }
   size_t i = static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(backgrounds.size())));
   if (i >= colors.size())
-    Log::Warning("BackgroundController: no colour for background " + std::to_string(i) + "; the score keeps its colour");
+    Log::Warning("BackgroundController: no colour for background " + std::to_string(i) +
+                 "; the score keeps its colour");
   else if (scoreTxt)
     scoreTxt->SetColor(colors[i]);
   else

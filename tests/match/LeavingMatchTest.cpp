@@ -11,6 +11,7 @@
 
 #include "GameRegistry.h"
 #include "match/MatchFixture.h"
+#include "platform/core/Registry.h"
 #include "platform/services/Application.h"
 
 namespace {
@@ -64,15 +65,12 @@ TEST_F(MatchTest, LeavingTheApplicationStoresTheMatchCoinsOnce) {
 
 TEST_F(MatchTest, ReplayQuitAndShareStoreTheCoinsAndLeaveThroughTheAdManager) {
   struct Case {
-    const char* name;
-    void (GameController::*button)();
+    const char* button;
     const char* scene;
-  } cases[] = {{"Replay", &GameController::Replay, "match"},
-               {"Quit", &GameController::Quit, "menu"},
-               {"Share", &GameController::Share, "menu"}};
+  } cases[] = {{"Replay", "match"}, {"Quit", "menu"}, {"Share", "menu"}};
   Boot();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.button);
     platform::Prefs::SetInt("Coin", 1);
     StartMatch();
     gc->IncreaseCoin(5);
@@ -80,7 +78,7 @@ TEST_F(MatchTest, ReplayQuitAndShareStoreTheCoinsAndLeaveThroughTheAdManager) {
     EXPECT_EQ(Shown(gc->coinTxt), "8");
     EXPECT_EQ(StoredCoins(), 1) << "match coins wait for the match to be left";
     gc->Pause();
-    (gc->*c.button)();
+    ASSERT_TRUE(platform::Registry::Invoke(*gc, c.button, {}));  // as the scene's button calls it
     EXPECT_EQ(platform::Time::Scale(), 1);
     EXPECT_EQ(StoredCoins(), 9);
     tw.Step();
