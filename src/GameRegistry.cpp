@@ -2,6 +2,7 @@
 #include "GameRegistry.h"
 
 #include "match/AutoPlayer.h"
+#include "match/MatchStats.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 
@@ -39,12 +40,13 @@ void OnWorldReady(platform::World& world, const platform::AppOptions& options) {
 }
 
 void FillSummary(nlohmann::json& summary) {
-  summary["state"] = nullptr;
-  summary["score"] = 0;
-  summary["maxScore"] = 0;
-  summary["matchCoins"] = 0;
-  summary["enemiesDefeated"] = 0;
-  summary["matches"] = 0;
+  if (MatchStats::state) summary["state"] = MatchStats::state;
+  else summary["state"] = nullptr;
+  summary["score"] = MatchStats::score;
+  summary["maxScore"] = MatchStats::maxScore;
+  summary["matchCoins"] = MatchStats::matchCoins;
+  summary["enemiesDefeated"] = MatchStats::enemiesDefeated;
+  summary["matches"] = MatchStats::matches;
 }
 
 }  // namespace game

@@ -1,7 +1,15 @@
 // The enemy spawner.
 #include "match/EnemySpawner.h"
 
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Template.h"
+
 namespace game {
+
+using platform::Log;
 
 platform::Ref<EnemySpawner> EnemySpawner::instance;
 
@@ -13,8 +21,32 @@ void EnemySpawner::Describe(platform::ClassInfo<EnemySpawner>& c) {
   c.Operation("GenEnemy", &EnemySpawner::GenEnemy);
 }
 
-void EnemySpawner::GenEnemy() {}
-void EnemySpawner::OnCreate() {}
-void EnemySpawner::OnFirstFrame() {}
+void EnemySpawner::OnCreate() { instance = this; }
+
+void EnemySpawner::OnFirstFrame() { GenEnemy(); }
+
+void EnemySpawner::GenEnemy() {
+  if (enemies.empty()) {
+    Log::Error("EnemySpawner: no enemy templates; no enemy spawned");
+    return;
+  }
+  const int32_t count = static_cast<int32_t>(enemies.size());
+  // Drawn also in test mode, so the random sequence does not depend on it.
+  int32_t i = platform::Random::Range(0, count);
+  if (isTest) {
+    if (testEnemyIndex >= 0 && testEnemyIndex < count) i = testEnemyIndex;
+    else Log::Warning("EnemySpawner: testEnemyIndex " + std::to_string(testEnemyIndex) + " is not among the " +
+                      std::to_string(count) + " enemies; a random one spawned");
+  }
+  platform::Vec3 position;
+  platform::Quat rotation;
+  if (spawnPoint) {
+    position = spawnPoint->transform.Position();
+    rotation = spawnPoint->transform.Rotation();
+  } else {
+    Log::Warning("EnemySpawner: no spawnPoint; the enemy is spawned at the origin");
+  }
+  platform::Spawn(enemies[static_cast<size_t>(i)], position, rotation);
+}
 
 }  // namespace game

@@ -1,18 +1,56 @@
 // The match controller.
 #include "match/GameController.h"
 
+#include <string>
+
+#include "ads/AdmobManager.h"
+#include "attack/StatusBar.h"
+#include "audio/SoundManager.h"
+#include "data/DataScript.h"
+#include "fighters/EnemyControler.h"
+#include "match/MatchStats.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Text.h"
+
 namespace game {
 
+using platform::Log;
+
 platform::Ref<GameController> GameController::Instance;
+
+namespace {
+
+// Scene objects the scene forgot are reported and skipped; the match goes on without them.
+void SetActive(const platform::Ref<platform::SceneObject>& object, bool active, const char* field) {
+  if (object) object->SetActive(active);
+  else Log::Warning(std::string("GameController: no ") + field + " object in the scene");
+}
+
+void Show(const platform::Ref<platform::Text>& text, const std::string& value, const char* field) {
+  if (text) text->SetText(value);
+  else Log::Warning(std::string("GameController: no ") + field + " text in the scene");
+}
+
+}  // namespace
 
 void GameController::Describe(platform::ClassInfo<GameController>& c) {
   c.Field("mode", &GameController::mode);
   c.Field("delayGameOver", &GameController::delayGameOver);
   c.Field("infoGroup", &GameController::infoGroup);
   c.Field("score", &GameController::score);
+  c.Field("scoreText", &GameController::scoreText);
   c.Field("gameoverPanel", &GameController::gameoverPanel);
   c.Field("pausePanel", &GameController::pausePanel);
+  c.Field("gameover_score_txt", &GameController::gameover_score_txt);
+  c.Field("gameover_hiscore_txt", &GameController::gameover_hiscore_txt);
   c.Field("coin", &GameController::coin);
+  c.Field("coinTxt", &GameController::coinTxt);
   c.Field("statusBar", &GameController::statusBar);
   c.Field("movelist", &GameController::movelist);
   c.Field("delayBeforeNextRound", &GameController::delayBeforeNextRound);
@@ -38,23 +76,246 @@ void GameController::Describe(platform::ClassInfo<GameController>& c) {
   c.Routine("EnemyAttackBack", &GameController::EnemyAttackBack);
 }
 
-void GameController::NextRound() {}
-platform::Routine GameController::GameOver() { co_return; }
-platform::Routine GameController::NextRoundThread() { co_return; }
-void GameController::IncreaseScore() {}
-void GameController::IncreaseCoin(int32_t) {}
-void GameController::Pause() {}
-void GameController::Resume() {}
-void GameController::Quit() {}
-void GameController::Replay() {}
-void GameController::Share() {}
-void GameController::Rate() {}
-void GameController::RewardVideoBtnClick() {}
-void GameController::ClickYesToWatchVideo() {}
-void GameController::ClickNoToWatchVideo() {}
-void GameController::OnCreate() {}
-void GameController::OnFrame() {}
-platform::Routine GameController::EnemyAttackBack() { co_return; }
-void GameController::ProcessWhenGameStateChange() {}
+// ---------------------------------------------------------------- lifecycle
+
+void GameController::OnCreate() {
+  Instance = this;
+  MatchHooks::Publish(this);
+  GSM = std::make_unique<GameStateManager>();
+  GSM->OnStateChange.Add(this, &GameController::ProcessWhenGameStateChange);
+  GSM->SetGameState(GameState::Playing);
+  Show(scoreText, "0", "scoreText");
+  Show(coinTxt, "0", "coinTxt");
+  HideBanner();
+}
+
+void GameController::OnFrame() {
+  if (platform::Input::DevKeyDown(platform::Key::R)) Replay();
+  if (platform::Input::KeyDown(platform::Key::Back)) {
+    if (GSM->gameState == GameState::GameOver) Quit();
+    else if (GSM->gameState == GameState::Paused) Resume();
+    else Pause();
+  }
+}
+
+void GameController::OnDestroyed() {
+  if (Instance.Get() == this) MatchStats::ClearLive();
+}
+
+void GameController::OnApplicationQuit() { StoreMatchCoins(); }
+
+void GameController::OnApplicationFocus(bool focused) {
+  if (!focused && GSM && GSM->gameState == GameState::Playing) Pause();
+}
+
+GameState GameController::MatchState() const { return GSM ? GSM->gameState : GameState::NullState; }
+
+void GameController::RefreshMatchCoin() {
+  Show(coinTxt, std::to_string(coin), "coinTxt");
+  UpdateStats();
+}
+
+void GameController::UpdateStats() {
+  MatchStats::Update(score, coin, GameStateName(MatchState()), !isTutorial);
+}
+
+// ---------------------------------------------------------------- state changes
+
+void GameController::ProcessWhenGameStateChange() {
+  Log::Info(std::string("Gamestate change from ") + GameStateName(GSM->lastGameState) + " to " +
+            GameStateName(GSM->gameState));
+  switch (GSM->gameState) {
+    case GameState::Playing: EnterPlaying(); break;
+    case GameState::Paused: EnterPaused(); break;
+    case GameState::GameOver: EnterGameOver(); break;
+    default: break;
+  }
+  UpdateStats();
+}
+
+void GameController::EnterPlaying() {
+  SetActive(infoGroup, true, "infoGroup");
+  SetActive(pausePanel, false, "pausePanel");
+  platform::Time::SetScale(1);
+  HideBanner();
+}
+
+void GameController::EnterPaused() {
+  platform::Time::SetScale(0);
+  SetActive(infoGroup, false, "infoGroup");
+  SetActive(pausePanel, true, "pausePanel");
+  ShowBanner();
+}
+
+void GameController::EnterGameOver() {
+  SetActive(infoGroup, false, "infoGroup");
+  SetActive(pausePanel, false, "pausePanel");
+  SetActive(gameoverPanel, true, "gameoverPanel");
+  Show(gameover_score_txt, scoreText ? scoreText->text : std::to_string(score), "gameover_score_txt");
+  int32_t best = score;
+  if (DataScript* store = DataScript::Instance.Get()) {
+    best = store->GetHiScore();
+    if (score >= best) {
+      store->SaveHiScore(score);
+      best = score;
+    }
+  } else {
+    Log::Warning("GameController: no data store; the best score is not saved");
+  }
+  Show(gameover_hiscore_txt, std::to_string(best), "gameover_hiscore_txt");
+  platform::Time::SetScale(0);
+  ShowBanner();
+  if (AdmobManager* ads = AdmobManager::Instance.Get(); ads && ads->HasLoadVideo())
+    SetActive(rewardVideoBtn, true, "rewardVideoBtn");
+  if (!isTutorial) ++MatchStats::matches;
+}
+
+// ---------------------------------------------------------------- exchanges
+
+void GameController::NextRound() {
+  if (isTutorial) return;
+  if (mode == MODE_DEF) {
+    StartRoutine(EnemyAttackBack());
+  } else if (mode == MODE_ATK) {
+    SetActive(statusBar, true, "statusBar");
+    SetActive(movelist, false, "movelist");
+    StatusBar* bar = statusBar ? statusBar->GetComponent<StatusBar>() : nullptr;
+    if (!bar) {
+      Log::Warning("GameController: the statusBar object has no StatusBar; no attack exchange");
+      return;
+    }
+    bar->canTap = true;
+    bar->ResetStatusBar();
+  }
+}
+
+platform::Routine GameController::EnemyAttackBack() {
+  SetActive(statusBar, false, "statusBar");
+  if (EnemyControler* enemy = EnemyControler::instance.Get()) enemy->AttackBack();
+  else Log::Warning("GameController: no enemy to take its counter pose");
+  co_await platform::WaitSeconds(0.5f);
+  SetActive(movelist, true, "movelist");
+}
+
+platform::Routine GameController::GameOver() {
+  co_await platform::WaitSeconds(delayGameOver);
+  GSM->SetGameState(GameState::GameOver);
+}
+
+platform::Routine GameController::NextRoundThread() {
+  Log::Info("Start thread");
+  co_await platform::WaitSeconds(delayBeforeNextRound);
+  NextRound();
+}
+
+void GameController::IncreaseScore() {
+  ++score;
+  Show(scoreText, std::to_string(score), "scoreText");
+  UpdateStats();
+}
+
+void GameController::IncreaseCoin(int32_t numCoin) {
+  coin += numCoin;
+  RefreshMatchCoin();
+}
+
+// ---------------------------------------------------------------- buttons
+
+void GameController::Pause() {
+  if (GSM->gameState == GameState::GameOver) {
+    Quit();
+    return;
+  }
+  GSM->SetGameState(GameState::Paused);
+  ClickSound();
+}
+
+void GameController::Resume() {
+  GSM->SetGameState(GameState::Playing);
+  ClickSound();
+}
+
+void GameController::Replay() {
+  platform::Time::SetScale(1);
+  ClickSound();
+  StoreMatchCoins();
+  Leave(TypeActionWhenCloseFullAds::REPLAY);
+}
+
+void GameController::Quit() {
+  platform::Time::SetScale(1);
+  StoreMatchCoins();
+  Leave(TypeActionWhenCloseFullAds::QUIT);
+  if (AdmobManager* ads = AdmobManager::Instance.Get(); ads && !ads->HasLoadVideo()) ads->RequestRewardBasedVideo();
+  ClickSound();
+}
+
+void GameController::Share() {
+  ClickSound();
+  Quit();
+}
+
+void GameController::Rate() {
+  ClickSound();
+  std::string prefix = platform::Settings::Current().GetString("storeDetailsPrefix");
+  platform::Application::OpenURL(prefix + platform::Application::PackageIdentifier());
+}
+
+void GameController::RewardVideoBtnClick() {
+  SetActive(rewardVideoBtn, false, "rewardVideoBtn");
+  SetActive(rewardVideoPanel, true, "rewardVideoPanel");
+}
+
+void GameController::ClickYesToWatchVideo() {
+  SetActive(rewardVideoPanel, false, "rewardVideoPanel");
+  AdmobManager* ads = AdmobManager::Instance.Get();
+  if (!ads) {
+    Log::Warning("GameController: no ad manager; no video to double the coins");
+    return;
+  }
+  ads->currentRewardVideoMode = AdmobManager::MODE_DOUBLE_COIN;
+  ads->ShowRewardVideo();
+}
+
+void GameController::ClickNoToWatchVideo() { SetActive(rewardVideoPanel, false, "rewardVideoPanel"); }
+
+// ---------------------------------------------------------------- services
+
+void GameController::StoreMatchCoins() {
+  // Replay, Quit and leaving the application may follow one another before the scene goes;
+  // the coins must reach the store once.
+  if (coinsStored) return;
+  DataScript* store = DataScript::Instance.Get();
+  if (!store) {
+    Log::Warning("GameController: no data store; the match's " + std::to_string(coin) + " coins are lost");
+    return;
+  }
+  coinsStored = true;
+  store->AddCoin(coin);
+}
+
+void GameController::Leave(TypeActionWhenCloseFullAds action) {
+  if (AdmobManager* ads = AdmobManager::Instance.Get()) {
+    ads->currentTypeActionWhenCloseAds = action;
+    ads->CheckTimeToShowFullBanner();
+    return;
+  }
+  // Without the ad manager nothing would ever change the scene; change it here.
+  Log::Warning("GameController: no ad manager; the scene changes without one");
+  if (action == TypeActionWhenCloseFullAds::QUIT) platform::SceneManager::LoadScene(0);
+  else platform::SceneManager::LoadScene(platform::SceneManager::ActiveSceneName());
+}
+
+void GameController::ClickSound() {
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeClickSound();
+}
+
+void GameController::HideBanner() {
+  if (AdmobManager* ads = AdmobManager::Instance.Get(); ads && ads->HasBanner()) ads->HideBanner();
+}
+
+void GameController::ShowBanner() {
+  if (AdmobManager* ads = AdmobManager::Instance.Get()) ads->ShowBanner();
+}
 
 }  // namespace game

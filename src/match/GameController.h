@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ads/MatchHooks.h"
 #include "match/GameStateManager.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Registry.h"
@@ -15,7 +16,9 @@ namespace platform { class Text; }
 
 namespace game {
 
-class GameController : public platform::Script {
+enum class TypeActionWhenCloseFullAds : int32_t;
+
+class GameController : public platform::Script, public MatchHooks {
  public:
   static void Describe(platform::ClassInfo<GameController>& c);
 
@@ -64,10 +67,32 @@ class GameController : public platform::Script {
   void OnCreate() override;
   // The R and Back keys.
   void OnFrame() override;
+  void OnDestroyed() override;
+  // Leaving the application keeps the match's coins, as leaving the match does.
+  void OnApplicationQuit() override;
+  void OnApplicationFocus(bool focused) override;
+
+  // What the ad manager reads and writes of the running match.
+  GameState MatchState() const override;
+  int32_t MatchCoin() const override { return coin; }
+  void SetMatchCoin(int32_t value) override { coin = value; }
+  void RefreshMatchCoin() override;
 
  private:
   platform::Routine EnemyAttackBack();
   void ProcessWhenGameStateChange();
+  void EnterPlaying();
+  void EnterPaused();
+  void EnterGameOver();
+  // Hands `coin` to the data store at most once per match.
+  void StoreMatchCoins();
+  void Leave(TypeActionWhenCloseFullAds action);
+  void ClickSound();
+  void HideBanner();
+  void ShowBanner();
+  void UpdateStats();
+
+  bool coinsStored = false;
 };
 
 }  // namespace game

@@ -1,7 +1,15 @@
 // The player spawner.
 #include "match/PlayerSpawner.h"
 
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Template.h"
+
 namespace game {
+
+using platform::Log;
 
 platform::Ref<PlayerSpawner> PlayerSpawner::instance;
 
@@ -11,8 +19,30 @@ void PlayerSpawner::Describe(platform::ClassInfo<PlayerSpawner>& c) {
   c.Operation("GenPlayer", &PlayerSpawner::GenPlayer);
 }
 
-void PlayerSpawner::GenPlayer(int32_t) {}
-void PlayerSpawner::OnCreate() {}
-void PlayerSpawner::OnFirstFrame() {}
+void PlayerSpawner::OnCreate() { instance = this; }
+
+void PlayerSpawner::OnFirstFrame() { GenPlayer(platform::Prefs::GetInt("indexPlayer")); }
+
+void PlayerSpawner::GenPlayer(int32_t index) {
+  if (players.empty()) {
+    Log::Error("PlayerSpawner: no fighter templates; no player's fighter spawned");
+    return;
+  }
+  // The roster writes -1 before any fighter is chosen; the match still needs a fighter.
+  if (index < 0 || index >= static_cast<int32_t>(players.size())) {
+    Log::Warning("PlayerSpawner: fighter index " + std::to_string(index) + " is not among the " +
+                 std::to_string(players.size()) + " fighters; fighter 0 spawned");
+    index = 0;
+  }
+  platform::Vec3 position;
+  platform::Quat rotation;
+  if (spawnPoint) {
+    position = spawnPoint->transform.Position();
+    rotation = spawnPoint->transform.Rotation();
+  } else {
+    Log::Warning("PlayerSpawner: no spawnPoint; the fighter is spawned at the origin");
+  }
+  platform::Spawn(players[static_cast<size_t>(index)], position, rotation);
+}
 
 }  // namespace game
