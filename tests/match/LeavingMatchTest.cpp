@@ -149,10 +149,15 @@ TEST_F(MatchTest, RateOpensTheStorePageOfThisGame) {
   std::ofstream(file) << defaults.dump();
   platform::Settings withPrefix;
   withPrefix.LoadDefaults(file);
+  defaults["storeDetailsPrefix"] = "";
+  std::ofstream(file) << defaults.dump();
+  platform::Settings noPrefix;
+  noPrefix.LoadDefaults(file);
   std::remove(file.c_str());
 
   StartMatch();
   platform::Application::ClearOpenedURLs();
+  platform::Settings::Use(&noPrefix);
   gc->Rate();
   EXPECT_TRUE(platform::Application::OpenedURLs().empty()) << "no prefix set: nothing to open";
   platform::Settings::Use(&withPrefix);
