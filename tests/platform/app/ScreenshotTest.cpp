@@ -1,4 +1,5 @@
-// The program draws a real picture without any display: the showcase scene, shot headless.
+// The showcase scene: the program draws it as a real picture without any display, and its
+// widgets answer taps.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,9 +9,14 @@
 #include <set>
 #include <string>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullMixer.h"
 #include "platform/prefs/TempFolder.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/render/sdl/SurfaceConvert.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiRect.h"
+#include "support/TestWorld.h"
 
 using namespace platform;
 
@@ -51,6 +57,30 @@ TEST(Screenshot, HeadlessShowcaseFrameIsAFullPicture) {
     EXPECT_GT(half.size(), 50u) << "half from x " << x0;
   }
   EXPECT_EQ(testsupport::TempFolder::Read(tmp.File("data/strikebar.log")).find("error: "), std::string::npos);
+}
+
+TEST(Showcase, ButtonPlaysTheSpeakersClipAndSwitchesFlip) {
+  test::TestWorld tw;
+  tw.LoadScene("showcase");
+  auto& mixer = dynamic_cast<NullMixer&>(tw.World().GetSystem<AudioSystem>()->GetMixer());
+  auto centre = [&](const char* path) {
+    SceneObject* o = tw.World().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<UiRect>()->ScreenRect().Center() : Vec2{};
+  };
+  tw.Tap(centre("Canvas/Panel/Sound button"));
+  tw.Step(2);
+  ASSERT_EQ(mixer.Plays().size(), 1u);
+  EXPECT_EQ(mixer.Plays()[0].clip, "coin");
+
+  Toggle* on = tw.World().Find("Canvas/Panel/Switch on")->GetComponent<Toggle>();
+  Toggle* off = tw.World().Find("Canvas/Panel/Switch off")->GetComponent<Toggle>();
+  EXPECT_TRUE(on->isOn);
+  EXPECT_FALSE(off->isOn);
+  tw.Tap(centre("Canvas/Panel/Switch off"));
+  tw.Step(2);
+  EXPECT_TRUE(off->isOn);
+  EXPECT_TRUE(on->isOn);
 }
 
 }  // namespace
