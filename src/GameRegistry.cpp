@@ -1,10 +1,19 @@
-// Registers every game script class with the runtime's class registry.
+// Registers every game script class with the runtime's class registry, and starts the services.
 #include "GameRegistry.h"
 
+#include <algorithm>
+
+#include "ads/AdmobManager.h"
+#include "ads/NetworkManager.h"
+#include "audio/SoundManager.h"
+#include "data/DataScript.h"
 #include "match/AutoPlayer.h"
 #include "match/MatchStats.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TemplateLibrary.h"
 
 namespace game {
 
@@ -36,7 +45,21 @@ void RegisterGameClasses() {
 }
 
 void OnWorldReady(platform::World& world, const platform::AppOptions& options) {
+  InstallServicesHook(world);
   if (options.autoplay) world.AddSystem<AutoPlayer>(*options.autoplay, options.seed.value_or(7));
+}
+
+void InstallServicesHook(platform::World& world) {
+  if (auto* scenes = world.GetSystem<platform::SceneManager>()) scenes->SetBeforeLoadHook(SpawnServicesIfMissing);
+}
+
+void SpawnServicesIfMissing(platform::World&, const std::string& scene) {
+  const auto& build = platform::SceneManager::BuildScenes();
+  auto it = std::find(build.begin(), build.end(), scene);
+  if (it == build.end() || it == build.begin()) return;
+  if (DataScript::Instance && SoundManager::Instance && AdmobManager::Instance && NetworkManager::Instance) return;
+  // A copy of a service that is already running removes itself, so a partial set is completed.
+  platform::Spawn(*platform::TemplateLibrary::Global().Get("services"), {0, 0, 0});
 }
 
 void FillSummary(nlohmann::json& summary) {

@@ -1,6 +1,7 @@
 // House ads for this game, drawn from plain shapes and words.
 #include "platform/ads/AdArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,11 +42,19 @@ void Words(DrawList& list, const std::string& text, const AdRect& r, float fontS
   list.commands.push_back(std::move(c));
 }
 
+// The preferred size, or smaller so the line fits its width (bold glyphs average about 0.55 em;
+// the estimate keeps a margin, as the drawing clips nothing).
+float FittingSize(const std::string& text, float width, float preferred) {
+  float fit = width / (0.58f * static_cast<float>(std::max<size_t>(text.size(), 1)));
+  return std::min(preferred, fit);
+}
+
 void Card(DrawList& list, const AdLayout& l, const std::string& line) {
   Shape(list, "box", l.screen, BACKDROP);
-  Shape(list, "roundedBox", l.card, CARD);
+  // The wide panel has the card's proportions, so its corners stay round and hold the close button.
+  Shape(list, "panel", l.card, CARD);
   Words(list, "STRIKEBAR", l.title, 44 * l.unit, GOLD, 3 * l.unit);
-  Words(list, line, l.line, 20 * l.unit, WHITE);
+  Words(list, line, l.line, FittingSize(line, l.line.size.x, 20 * l.unit), WHITE);
   Shape(list, "roundedBox", l.closeButton, BUTTON);
   Words(list, "X", l.closeButton, l.closeButton.size.y * 0.6f, DARK);
 }
@@ -57,7 +66,12 @@ void AdArt::AppendBanner(DrawList& list, const AdRect& strip, float unit) {
   AdRect tag{{strip.center.x - strip.size.x / 2 + 16 * unit, strip.center.y}, {24 * unit, 16 * unit}};
   Shape(list, "roundedBox", tag, GOLD);
   Words(list, "Ad", tag, 11 * unit, DARK);
-  Words(list, "STRIKEBAR  -  Tap. Strike. Win.", strip, 18 * unit, WHITE);
+  // The line is centred in the room right of the tag.
+  float textLeft = tag.center.x + tag.size.x / 2 + 6 * unit;
+  float textRight = strip.center.x + strip.size.x / 2 - 6 * unit;
+  AdRect words{{(textLeft + textRight) / 2, strip.center.y}, {textRight - textLeft, strip.size.y}};
+  const std::string line = "STRIKEBAR  -  Tap. Strike. Win.";
+  Words(list, line, words, FittingSize(line, words.size.x, 15 * unit), WHITE);
 }
 
 void AdArt::AppendInterstitial(DrawList& list, const AdLayout& l) {

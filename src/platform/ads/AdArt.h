@@ -1,5 +1,5 @@
-// The look of the house ads as draw commands: shape sprites ("box", "roundedBox") with tints,
-// and text.
+// The look of the house ads as draw commands: shape sprites ("box", "roundedBox", "panel")
+// with tints, and text.
 #pragma once
 
 #include "platform/ads/AdLayout.h"

@@ -1,5 +1,5 @@
-// A clip named in a data file ("fighters/Hero" -> assets/anims/fighters/Hero.json), loaded and
-// checked while the file that names it is read.
+// An animation clip named in a data file ("fighters/Hero" -> assets/anims/fighters/Hero.json),
+// loaded and checked while the file that names it is read. (Sound clips have their own ClipRef.)
 #pragma once
 
 #include <memory>

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/ClipReader.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ContentError.h"
 #include "platform/anim/AnimTestSupport.h"
+#include "platform/render/SceneJson.h"
 
 using namespace platform;
 using namespace animtest;
@@ -171,6 +173,21 @@ TEST_F(ClipFiles, BadClipFailsTheSceneThatNamesIt) {
     std::string message = e.what();
     EXPECT_NE(message.find("bad_length.json: at /states/A/length"), std::string::npos) << message;
   }
+}
+
+// Animation clips and sound clips are two field kinds; one object may name one of each.
+TEST_F(ClipFiles, AnimationAndSoundClipFieldsEachReadTheirOwnKind) {
+  auto roots = test::LoadSceneJson(tw.World(), R"({"objects": [{"name": "Hero", "components": [
+      {"type": "AnimationPlayer", "clip": "events", "playOnStart": false},
+      {"type": "AudioSource", "clip": "coin"}]}]})");
+  ASSERT_EQ(roots.size(), 1u);
+  auto* player = roots[0]->GetComponent<AnimationPlayer>();
+  auto* source = roots[0]->GetComponent<AudioSource>();
+  ASSERT_TRUE(player && source);
+  EXPECT_EQ(player->clip.name, "events");
+  EXPECT_EQ(player->clip.clip, AnimationLibrary::Global().Get("events"));
+  EXPECT_EQ(source->clip.name, "coin");
+  EXPECT_TRUE(source->clip);
 }
 
 }  // namespace
