@@ -60,13 +60,15 @@ void AndroidEnemy::OnFrame() {
   if (!(health > 0)) return;
   platform::SceneObject* origin = rayOrigion.Get();
   if (!origin) {
-    if (!warnedNoRayOrigin) platform::Log::Warning("AndroidEnemy on " + GetObject().Path() + " has no rayOrigion: it cannot block");
+    if (!warnedNoRayOrigin)
+      platform::Log::Warning("AndroidEnemy on " + GetObject().Path() + " has no rayOrigion: it cannot block");
     warnedNoRayOrigin = true;
     return;
   }
   platform::Vec3 from = origin->transform.Position();
   hits.clear();
-  for (const auto& hit : platform::Physics::RaycastAll({from.x, from.y}, {-1, 0}, rayLength)) hits.emplace_back(hit.collider);
+  for (const auto& hit : platform::Physics::RaycastAll({from.x, from.y}, {-1, 0}, rayLength))
+    hits.emplace_back(hit.collider);
   if (!canDefend || hits.empty()) return;
   // Either side's "Skill" objects set it off.
   for (auto& ref : hits) {

@@ -113,7 +113,8 @@ void PlayerControler::CastAtk(float damage) {
   }
   platform::Vec2 origin = box->Bounds().center;
   std::vector<platform::Ref<platform::Collider2D>> found;
-  for (const auto& hit : platform::Physics::RaycastAll(origin, {1, 0}, CLOSE_COMBAT_REACH)) found.emplace_back(hit.collider);
+  for (const auto& hit : platform::Physics::RaycastAll(origin, {1, 0}, CLOSE_COMBAT_REACH))
+    found.emplace_back(hit.collider);
   // Each receiver may react at once (die, teleport), so the list is taken before anyone is hit.
   for (auto& ref : found) {
     platform::Collider2D* collider = ref.Get();
