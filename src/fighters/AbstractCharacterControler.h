@@ -1,6 +1,8 @@
 // The base of both fighters: health, the animation player, the rigid body, and the hit and death hooks.
 #pragma once
 
+#include <string>
+
 #include "fighters/MyGameObject.h"
 #include "platform/core/Ref.h"
 
@@ -24,6 +26,14 @@ class AbstractCharacterControler : public MyGameObject {
   // Reached by the named message "GetDamage"; the receiving fighter decides what a hit does.
   virtual void GetDamage(float damage);
   virtual void Die();
+
+ protected:
+  // Plays a state on `animator`; a fighter without a player logs it and carries on.
+  void PlayState(const std::string& state);
+  // The death fall: a force over one physics step on `rig2d`, when there is one.
+  void Push(float xForce, float yForce);
+  // What the health bar shows; 0 while the maximum is not known yet.
+  static float Fraction(float health, float maxHealth);
 };
 
 }  // namespace game

@@ -1,6 +1,15 @@
 // The blocking enemy.
 #include "fighters/AndroidEnemy.h"
 
+#include "attack/TypeText.h"
+#include "audio/SoundManager.h"
+#include "fighters/FighterLinks.h"
+#include "match/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics.h"
+
 namespace game {
 
 void AndroidEnemy::Describe(platform::ClassInfo<AndroidEnemy>& c) {
@@ -16,10 +25,58 @@ void AndroidEnemy::Describe(platform::ClassInfo<AndroidEnemy>& c) {
   c.Routine("ReturnIdleAfterDefend", &AndroidEnemy::ReturnIdleAfterDefend);
 }
 
-void AndroidEnemy::Defend() {}
-void AndroidEnemy::ChangeToIdle(float) {}
-void AndroidEnemy::GetDamage(float) {}
-platform::Routine AndroidEnemy::ReturnIdleAfterDefend() { co_return; }
-void AndroidEnemy::OnFrame() {}
+void AndroidEnemy::Defend() {
+  if (health < 0) return;
+  // Drawn anew every frame the skill object stays on the ray.
+  if (!(platform::Random::Value() < percentUseSpecial)) return;
+  canDefend = false;
+  canGetHit = false;
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeMassCharge();
+  PlayState("Defend");
+  if (platform::Random::Value() < percentCounter) FighterLinks::Current().SetMode(GameController::MODE_DEF);
+  FighterLinks::Current().ShowInfoText(TypeText::TYPE_DEFEND);
+  // Drops a pending attack or round: the block's own return starts the next round.
+  StopAllRoutines();
+  StartRoutine("ReturnIdleAfterDefend");
+}
+
+void AndroidEnemy::ChangeToIdle(float nextRoundDelay) {
+  StartRoutine(ChangeToIdleCor(nextRoundDelay));
+  canDefend = true;
+  canGetHit = true;
+}
+
+void AndroidEnemy::GetDamage(float damage) { EnemyControler::GetDamage(damage); }
+
+platform::Routine AndroidEnemy::ReturnIdleAfterDefend() {
+  co_await platform::WaitSeconds(delayReturnIdleAfterDefend);
+  ChangeToIdle(delayBeforeNextRound);
+  canDefend = true;
+  canGetHit = true;
+}
+
+void AndroidEnemy::OnFrame() {
+  EnemyControler::OnFrame();
+  if (!(health > 0)) return;
+  platform::SceneObject* origin = rayOrigion.Get();
+  if (!origin) {
+    if (!warnedNoRayOrigin)
+      platform::Log::Warning("AndroidEnemy on " + GetObject().Path() + " has no rayOrigion: it cannot block");
+    warnedNoRayOrigin = true;
+    return;
+  }
+  platform::Vec3 from = origin->transform.Position();
+  hits.clear();
+  for (const auto& hit : platform::Physics::RaycastAll({from.x, from.y}, {-1, 0}, rayLength))
+    hits.emplace_back(hit.collider);
+  if (!canDefend || hits.empty()) return;
+  // Either side's "Skill" objects set it off.
+  for (auto& ref : hits) {
+    platform::Collider2D* collider = ref.Get();
+    if (!collider || collider->Object().tag != "Skill") continue;
+    platform::Log::Info("defend");
+    Defend();
+  }
+}
 
 }  // namespace game

@@ -35,6 +35,9 @@ class AndroidEnemy : public EnemyControler {
   platform::Routine ReturnIdleAfterDefend();
 
   void OnFrame() override;
+
+ private:
+  bool warnedNoRayOrigin = false;
 };
 
 }  // namespace game

@@ -2,6 +2,9 @@
 #include "fighters/DetectorScript.h"
 
 #include "fighters/TeleportEnemy.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "skills/SkillObject.h"
 
 namespace game {
 
@@ -12,7 +15,23 @@ void DetectorScript::Describe(platform::ClassInfo<DetectorScript>& c) {
   c.Field("cooldown", &DetectorScript::cooldown);
 }
 
-void DetectorScript::OnTriggerEnter(platform::Collider2D&) {}
-void DetectorScript::OnFrame() {}
+void DetectorScript::OnTriggerEnter(platform::Collider2D& other) {
+  platform::SceneObject& o = other.Object();
+  if (o.tag != "Skill") return;
+  // Only the player's skill objects; the enemy's own pass by.
+  auto* skill = o.GetComponent<SkillObject>();
+  if (!skill || skill->isSkillOfEnemy) return;
+  if (hasTeleport) return;
+  cooldown = MAX_COOLDOWN;
+  if (TeleportEnemy* e = enemy.Get()) e->Teleport();
+  hasTeleport = true;
+}
+
+// Quiet for MAX_COOLDOWN after each detection, whether or not the enemy went.
+void DetectorScript::OnFrame() {
+  if (!hasTeleport) return;
+  cooldown -= platform::Time::Delta();
+  if (cooldown < 0) hasTeleport = false;
+}
 
 }  // namespace game

@@ -1,6 +1,17 @@
 // The enemy fighter.
 #include "fighters/EnemyControler.h"
 
+#include "audio/SoundManager.h"
+#include "fighters/EnemyHealthBar.h"
+#include "fighters/FighterLinks.h"
+#include "fighters/PlayerControler.h"
+#include "match/GameController.h"
+#include "match/MatchStats.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
 namespace game {
 
 platform::Ref<EnemyControler> EnemyControler::instance;
@@ -31,20 +42,112 @@ void EnemyControler::Describe(platform::ClassInfo<EnemyControler>& c) {
   c.Routine("RemoveThread", &EnemyControler::RemoveThread);
 }
 
-platform::Routine EnemyControler::Attack() { co_return; }
-platform::Routine EnemyControler::SpecialAttack() { co_return; }
-void EnemyControler::AttackBack() {}
-void EnemyControler::GetDamage(float) {}
-void EnemyControler::Die() {}
-void EnemyControler::ChangeToIdle(float) {}
-platform::Routine EnemyControler::ChangeToIdleCor(float) { co_return; }
-platform::Routine EnemyControler::ReturnIdleAfterUseSkill() { co_return; }
-void EnemyControler::ChangeToIdleAfterSkill() {}
-void EnemyControler::OnCreate() {}
-void EnemyControler::OnFirstFrame() {}
-void EnemyControler::OnFrame() {}
-void EnemyControler::UseSkill() {}
-void EnemyControler::DropCoin() {}
-platform::Routine EnemyControler::RemoveThread() { co_return; }
+platform::Routine EnemyControler::Attack() {
+  co_await platform::WaitSeconds(1);
+  UseSkill();
+}
+
+platform::Routine EnemyControler::SpecialAttack() {
+  co_await platform::WaitSeconds(1);
+  PlayState(specialSkillName);
+  // The special skill takes the ordinary rotation's turn as well.
+  if (numSkill > 0) indexOfSkill = (indexOfSkill + 1) % numSkill;
+}
+
+void EnemyControler::AttackBack() {
+  canGetHit = true;
+  PlayState("Counter");
+}
+
+void EnemyControler::GetDamage(float damage) {
+  if (!canGetHit || health < 0) return;
+  health -= damage;
+  if (EnemyHealthBar* bar = EnemyHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
+  if (!(health > 0)) {
+    Die();
+    return;
+  }
+  PlayState("Damaged");
+  isDamaged = true;
+  stunCooldown = MAX_COOLDOWN;
+}
+
+void EnemyControler::Die() {
+  if (hasDie) return;
+  hasDie = true;
+  canGetHit = false;
+  MatchStats::EnemyDefeated();
+  // The player's skill is still running: its end starts the next round instead of us.
+  if (PlayerControler* player = PlayerControler::instance.Get(); player && player->isUsingSkill)
+    FighterLinks::Current().SetMode(GameController::MODE_TEMP);
+  DropCoin();
+  PlayState("Die");
+  Push(xForce, yForce);
+  StartRoutine("RemoveThread");
+}
+
+void EnemyControler::ChangeToIdle(float nextRoundDelay) { StartRoutine(ChangeToIdleCor(nextRoundDelay)); }
+
+platform::Routine EnemyControler::ChangeToIdleCor(float nextRoundDelay) {
+  // At once, so the stun countdown asks for the return only once.
+  PlayState("Idle");
+  isDamaged = false;
+  co_await platform::WaitSeconds(nextRoundDelay);
+  FighterLinks::Current().NextRound();
+}
+
+platform::Routine EnemyControler::ReturnIdleAfterUseSkill() {
+  co_await platform::WaitSeconds(delayTimeAfterSkill);
+  ChangeToIdleAfterSkill();
+}
+
+void EnemyControler::ChangeToIdleAfterSkill() {
+  PlayState("Idle");
+  isDamaged = false;
+}
+
+void EnemyControler::OnCreate() {
+  AbstractCharacterControler::OnCreate();
+  instance = this;
+  maxHealth = health;
+  numSkill = static_cast<int32_t>(skills.size());
+}
+
+void EnemyControler::OnFirstFrame() {
+  if (EnemyHealthBar* bar = EnemyHealthBar::instance.Get()) bar->SetValue(1);
+}
+
+void EnemyControler::OnFrame() {
+  if (platform::Input::DevKeyDown(platform::Key::D)) UseSkill();
+  if (!isDamaged) return;
+  stunCooldown -= platform::Time::Delta();
+  if (stunCooldown < 0 && health > 0) ChangeToIdle(delayBeforeNextRound);
+}
+
+void EnemyControler::UseSkill() {
+  if (numSkill <= 0) {
+    platform::Log::Error("EnemyControler on " + GetObject().Path() + " has no skills to play");
+    return;
+  }
+  // A template index outside the list starts the rotation where it wraps to.
+  indexOfSkill = ((indexOfSkill % numSkill) + numSkill) % numSkill;
+  PlayState(skills[static_cast<size_t>(indexOfSkill)]);
+  indexOfSkill = (indexOfSkill + 1) % numSkill;
+}
+
+void EnemyControler::DropCoin() {
+  if (!(platform::Random::Value() < perCentDropCoin)) return;
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeCoinSound();
+  FighterLinks::Current().GenCoin(GetTransform().Position());
+  FighterLinks::Current().IncreaseCoin(numCoinDrop);
+}
+
+platform::Routine EnemyControler::RemoveThread() {
+  co_await platform::WaitSeconds(1);
+  // The new enemy takes over `instance` inside this call.
+  FighterLinks::Current().GenEnemy();
+  FighterLinks::Current().NextRound();
+  Remove();
+}
 
 }  // namespace game

@@ -27,6 +27,7 @@ class EnemyControler : public AbstractCharacterControler {
   float yForce = 0;
   // The newest enemy: a spawned enemy replaces the old one here inside the spawn.
   static platform::Ref<EnemyControler> instance;
+  // Enemies that died since the program started, read by the run summary.
 
  protected:
   float maxHealth = 0;

@@ -1,6 +1,15 @@
 // The player's fighter.
 #include "fighters/PlayerControler.h"
 
+#include "fighters/FighterLinks.h"
+#include "fighters/PlayerHealthBar.h"
+#include "match/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics.h"
+
 namespace game {
 
 platform::Ref<PlayerControler> PlayerControler::instance;
@@ -40,21 +49,139 @@ void PlayerControler::Describe(platform::ClassInfo<PlayerControler>& c) {
   c.Routine("AutoReturnAfterMultiSkill", &PlayerControler::AutoReturnAfterMultiSkill);
 }
 
-void PlayerControler::Attack() {}
-platform::Routine PlayerControler::AttackCor() { co_return; }
-platform::Routine PlayerControler::Defend() { co_return; }
-void PlayerControler::GetDamage(float) {}
-void PlayerControler::GetDirectlyDamaged(float) {}
-void PlayerControler::Die() {}
-void PlayerControler::ChangeToIdle(float) {}
-platform::Routine PlayerControler::ChangeToIdleCor(float) { co_return; }
-void PlayerControler::CastAtk(float) {}
-platform::Routine PlayerControler::ReturnIdleAfterUseSkill() { co_return; }
-platform::Routine PlayerControler::AutoReturnAfterMultiSkill() { co_return; }
-void PlayerControler::StartEnd() {}
-void PlayerControler::OnCreate() {}
-void PlayerControler::OnFirstFrame() {}
-void PlayerControler::OnFrame() {}
-void PlayerControler::UseSkill() {}
+namespace {
+// The close-combat reach, always toward world right: the player stands on the left.
+constexpr float CLOSE_COMBAT_REACH = 2;
+constexpr int32_t EXPLOSION_CLOSE_COMBAT = 5;
+}  // namespace
+
+void PlayerControler::Attack() { StartRoutine("AttackCor"); }
+
+platform::Routine PlayerControler::AttackCor() {
+  co_await platform::WaitSeconds(delayBeforeAtk);
+  UseSkill();
+}
+
+platform::Routine PlayerControler::Defend() {
+  isDefend = true;
+  co_await platform::WaitSeconds(1);
+  PlayState("Defend");
+  co_await platform::WaitSeconds(2);
+  ChangeToIdle(delayBeforeNextRound);
+}
+
+void PlayerControler::GetDamage(float damage) {
+  if (isDefend) return;
+  health -= damage;
+  if (PlayerHealthBar* bar = PlayerHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
+  if (!(health > 0)) {
+    Die();
+    return;
+  }
+  PlayState("Damaged");
+  isStun = true;
+  stunCooldown = MAX_STUN_COOLDOWN;
+}
+
+void PlayerControler::GetDirectlyDamaged(float damage) { GetDamage(damage); }
+
+void PlayerControler::Die() {
+  if (isDie) return;
+  isDie = true;
+  PlayState("Die");
+  Push(xForce, yForce);
+  FighterLinks::Current().StartGameOver();
+}
+
+void PlayerControler::ChangeToIdle(float nextRoundDelay) { StartRoutine(ChangeToIdleCor(nextRoundDelay)); }
+
+platform::Routine PlayerControler::ChangeToIdleCor(float nextRoundDelay) {
+  // At once, so the stun countdown asks for the return only once.
+  PlayState("Idle");
+  isStun = false;
+  isDefend = false;
+  co_await platform::WaitSeconds(nextRoundDelay);
+  FighterLinks::Current().SetMode(GameController::MODE_ATK);
+  FighterLinks::Current().NextRound();
+}
+
+void PlayerControler::CastAtk(float damage) {
+  auto* box = GetComponent<platform::BoxCollider2D>();
+  if (!box) {
+    platform::Log::Warning("PlayerControler on " + GetObject().Path() + " has no BoxCollider2D to strike from");
+    return;
+  }
+  platform::Vec2 origin = box->Bounds().center;
+  std::vector<platform::Ref<platform::Collider2D>> found;
+  for (const auto& hit : platform::Physics::RaycastAll(origin, {1, 0}, CLOSE_COMBAT_REACH))
+    found.emplace_back(hit.collider);
+  // Each receiver may react at once (die, teleport), so the list is taken before anyone is hit.
+  for (auto& ref : found) {
+    platform::Collider2D* collider = ref.Get();
+    if (!collider || collider->Object().tag != "Enemy") continue;
+    collider->Object().SendMessage("GetDamage", damage);
+    FighterLinks::Current().GenExplosionEffect(EXPLOSION_CLOSE_COMBAT, false);
+  }
+}
+
+platform::Routine PlayerControler::ReturnIdleAfterUseSkill() {
+  co_await platform::WaitSeconds(delayTimeAfterSkill);
+  PlayState("Idle");
+  isUsingSkill = false;
+  // The enemy died during this skill and left the next round to us.
+  if (FighterLinks::Current().Mode() != GameController::MODE_TEMP) co_return;
+  co_await platform::WaitSeconds(delayBeforeNextRound);
+  FighterLinks::Current().SetMode(GameController::MODE_ATK);
+  FighterLinks::Current().NextRound();
+}
+
+platform::Routine PlayerControler::AutoReturnAfterMultiSkill() {
+  co_await platform::WaitSeconds(multiSkillTime);
+  PlayState(finishMultiName);
+}
+
+void PlayerControler::StartEnd() { PlayState("Idle"); }
+
+void PlayerControler::OnCreate() {
+  AbstractCharacterControler::OnCreate();
+  instance = this;
+}
+
+void PlayerControler::OnFirstFrame() {
+  maxHealth = health;
+  numSkill = static_cast<int32_t>(skills.size());
+  if (PlayerHealthBar* bar = PlayerHealthBar::instance.Get()) bar->SetValue(1);
+}
+
+void PlayerControler::OnFrame() {
+  if (platform::Input::DevKeyDown(platform::Key::Space)) PlayNextSkillForTest();
+  if (!isStun || isDie) return;
+  stunCooldown -= platform::Time::Delta();
+  if (stunCooldown < 0) ChangeToIdle(nextRoundDelay);
+}
+
+// Test mode replays one skill without moving the rotation.
+void PlayerControler::PlayNextSkillForTest() {
+  if (!isTestMode) {
+    UseSkill();
+  } else if (currentTestSkill >= 0 && currentTestSkill < static_cast<int32_t>(skills.size())) {
+    PlayState(skills[static_cast<size_t>(currentTestSkill)]);
+  } else {
+    platform::Log::Warning("PlayerControler on " + GetObject().Path() + ": currentTestSkill " +
+                           std::to_string(currentTestSkill) + " is not in its skills");
+  }
+}
+
+void PlayerControler::UseSkill() {
+  if (numSkill <= 0) {
+    platform::Log::Error("PlayerControler on " + GetObject().Path() + " has no skills to play");
+    return;
+  }
+  // A template index outside the list starts the rotation where it wraps to.
+  indexOfSkill = ((indexOfSkill % numSkill) + numSkill) % numSkill;
+  PlayState(skills[static_cast<size_t>(indexOfSkill)]);
+  indexOfSkill = (indexOfSkill + 1) % numSkill;
+  isUsingSkill = true;
+}
 
 }  // namespace game

@@ -66,6 +66,9 @@ class PlayerControler : public AbstractCharacterControler {
 
  protected:
   void UseSkill();
+
+ private:
+  void PlayNextSkillForTest();
 };
 
 }  // namespace game

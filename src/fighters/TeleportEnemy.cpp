@@ -1,6 +1,13 @@
 // The teleporting enemy.
 #include "fighters/TeleportEnemy.h"
 
+#include "attack/TypeText.h"
+#include "audio/SoundManager.h"
+#include "fighters/FighterLinks.h"
+#include "match/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
 namespace game {
 
 void TeleportEnemy::Describe(platform::ClassInfo<TeleportEnemy>& c) {
@@ -15,8 +22,34 @@ void TeleportEnemy::Describe(platform::ClassInfo<TeleportEnemy>& c) {
   c.Routine("ReturnIdleAfterTeleport", &TeleportEnemy::ReturnIdleAfterTeleport);
 }
 
-void TeleportEnemy::Teleport() {}
-void TeleportEnemy::SetNormalTag() {}
-platform::Routine TeleportEnemy::ReturnIdleAfterTeleport() { co_return; }
+void TeleportEnemy::Teleport() {
+  // A beaten enemy stays put: stopping its routines would cancel the hand-over to the next one.
+  if (!(health > 0)) return;
+  if (!(platform::Random::Value() < percentTeleport) || isTeleporting) {
+    platform::Log::Info("ko teleprot dc ");
+    return;
+  }
+  isTeleporting = true;
+  PlayState("Teleport");
+  // No skill takes this tag for a target; an animation event gives "Enemy" back.
+  GetObject().tag = "Teleporting";
+  FighterLinks& links = FighterLinks::Current();
+  links.ShowInfoText(TypeText::TYPE_DEFEND);
+  if (platform::Random::Value() < percentCounter) links.SetMode(GameController::MODE_DEF);
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->TeleportSound();
+  StopAllRoutines();
+  StartRoutine("ReturnIdleAfterTeleport");
+}
+
+void TeleportEnemy::SetNormalTag() {
+  GetObject().tag = "Enemy";
+  isTeleporting = false;
+}
+
+platform::Routine TeleportEnemy::ReturnIdleAfterTeleport() {
+  co_await platform::WaitSeconds(delayReturnIdleAfterfendTeleport);
+  ChangeToIdle(delayBeforeNextRound);
+  isTeleporting = false;
+}
 
 }  // namespace game
