@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/ClipRef.h"
+#include "platform/anim/AnimationClipRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
@@ -34,7 +34,7 @@ class AnimationPlayer : public Component {
  public:
   static void Describe(ClassInfo<AnimationPlayer>& c);
 
-  ClipRef clip;
+  AnimationClipRef clip;
   bool playOnStart = true;  // play the clip's default state on creation
   float speed = 1;          // multiplies the scaled step; values below 0 count as 0
 

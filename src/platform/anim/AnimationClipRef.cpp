@@ -1,12 +1,12 @@
 // Reading clip names from scene and template files.
-#include "platform/anim/ClipRef.h"
+#include "platform/anim/AnimationClipRef.h"
 
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/core/ContentError.h"
 
 namespace platform {
 
-void FieldTraits<ClipRef>::Read(ClipRef& out, const nlohmann::json& j, LoadContext& ctx) {
+void FieldTraits<AnimationClipRef>::Read(AnimationClipRef& out, const nlohmann::json& j, LoadContext& ctx) {
   if (j.is_null()) {
     out = {};
     return;

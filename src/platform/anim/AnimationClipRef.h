@@ -10,17 +10,17 @@
 
 namespace platform {
 
-struct ClipRef {
+struct AnimationClipRef {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;
   explicit operator bool() const { return static_cast<bool>(clip); }
 };
 
 template <>
-struct FieldTraits<ClipRef> {
+struct FieldTraits<AnimationClipRef> {
   static std::string Name() { return "animation clip"; }
   // A bad clip fails the file that names it, with the clip's own file and path in the message.
-  static void Read(ClipRef& out, const nlohmann::json& j, LoadContext& ctx);
+  static void Read(AnimationClipRef& out, const nlohmann::json& j, LoadContext& ctx);
 };
 
 }  // namespace platform
