@@ -16,9 +16,10 @@ void MiniSkillObject::OnTriggerEnter(platform::Collider2D& other) {
   bool onPlayer = touched.tag == "Player" && isSkillOfEnemy;
   if (!onEnemy && !onPlayer) return;  // other skill objects included: it flies through them
   SkillHit::EffectBySide(typeExplosion, onPlayer);
-  if (hasExplosionSound)
-    SkillHit::Sound(onPlayer && typeExplosion == SkillHit::CLOSE_COMBAT_EXPLOSION ? &SoundManager::HitSound
-                                                                                  : &SoundManager::MakeMiniExplosionSound);
+  if (hasExplosionSound) {
+    bool closeCombat = onPlayer && typeExplosion == SkillHit::CLOSE_COMBAT_EXPLOSION;
+    SkillHit::Sound(closeCombat ? &SoundManager::HitSound : &SoundManager::MakeMiniExplosionSound);
+  }
   SkillHit::Damage(touched, damage);
   Remove();
 }

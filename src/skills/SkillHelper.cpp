@@ -1,6 +1,7 @@
 // The fighter's skill spawner.
 #include "skills/SkillHelper.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -17,7 +18,8 @@ constexpr float SLOW_MOTION_SCALE = 0.2f;
 
 // The spawn point of entry i, or nullptr (logged) when the lists do not pair up.
 platform::SceneObject* SpawnPoint(const SkillHelper& helper, int32_t i, const char* operation) {
-  if (i < 0 || static_cast<size_t>(i) >= helper.objects.size() || static_cast<size_t>(i) >= helper.transforms.size()) {
+  size_t paired = std::min(helper.objects.size(), helper.transforms.size());
+  if (i < 0 || static_cast<size_t>(i) >= paired) {
     platform::Log::Warning(std::string(operation) + " of " + helper.Object().Path() + ": no entry " + std::to_string(i));
     return nullptr;
   }
