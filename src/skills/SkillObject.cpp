@@ -1,6 +1,9 @@
 // The ordinary projectile.
 #include "skills/SkillObject.h"
 
+#include "platform/physics/Collider2D.h"
+#include "skills/SkillHit.h"
+
 namespace game {
 
 void SkillObject::Describe(platform::ClassInfo<SkillObject>& c) {
@@ -11,7 +14,10 @@ void SkillObject::Describe(platform::ClassInfo<SkillObject>& c) {
   c.Field("typeExplosion", &SkillObject::typeExplosion);
 }
 
-void SkillObject::OnTriggerEnter(platform::Collider2D&) {}
-void SkillObject::OnLeaveView() {}
+void SkillObject::OnTriggerEnter(platform::Collider2D& other) {
+  if (SkillHit::Apply({hasExplosionSound, damage, isSkillOfEnemy, typeExplosion}, other.Object())) Remove();
+}
+
+void SkillObject::OnLeaveView() { Remove(); }
 
 }  // namespace game

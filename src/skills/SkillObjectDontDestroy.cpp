@@ -1,6 +1,9 @@
 // The lasting hitting area.
 #include "skills/SkillObjectDontDestroy.h"
 
+#include "platform/physics/Collider2D.h"
+#include "skills/SkillHit.h"
+
 namespace game {
 
 void SkillObjectDontDestroy::Describe(platform::ClassInfo<SkillObjectDontDestroy>& c) {
@@ -10,6 +13,9 @@ void SkillObjectDontDestroy::Describe(platform::ClassInfo<SkillObjectDontDestroy
   c.Field("typeExplosion", &SkillObjectDontDestroy::typeExplosion);
 }
 
-void SkillObjectDontDestroy::OnTriggerEnter(platform::Collider2D&) {}
+void SkillObjectDontDestroy::OnTriggerEnter(platform::Collider2D& other) {
+  // The same rule as the ordinary projectile; the area itself outlives every hit.
+  SkillHit::Apply({hasExplosionSound, damage, isSkillOfEnemy, typeExplosion}, other.Object());
+}
 
 }  // namespace game
