@@ -1,6 +1,7 @@
 // Decisions of the built-in player.
 #include "match/AutoPlayer.h"
 
+#include <cmath>
 #include <functional>
 
 #include "attack/MovingPart.h"
@@ -11,6 +12,7 @@
 #include "platform/ads/AdSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 
@@ -96,6 +98,7 @@ bool AutoPlayer::PlayAttack(Input& input, double now) {
   bool open = bar && bar->GetObject().ActiveInHierarchy() && bar->canTap;
   if (!open) {
     barOpen_ = false;
+    hasLastMarkerX_ = false;
     return false;
   }
   if (!barOpen_) {  // a new exchange: decide how this one goes
@@ -103,11 +106,26 @@ bool AutoPlayer::PlayAttack(Input& input, double now) {
     willHit_ = Chance();
     missAt_ = now + 0.4 + std::uniform_real_distribution<double>(0, 0.8)(rng_);
   }
-  MovingPart* marker = bar->movingPartScript.Get();
-  if (!marker || !Ready(now)) return true;
+  platform::SceneObject* markerObject = bar->movingPart.Get();
+  platform::SceneObject* zoneObject = bar->targetPart.Get();
+  auto* markerBox = markerObject ? markerObject->GetComponent<platform::BoxCollider2D>() : nullptr;
+  auto* zoneBox = zoneObject ? zoneObject->GetComponent<platform::BoxCollider2D>() : nullptr;
+  if (!markerBox || !zoneBox) return true;
+  platform::Bounds2D m = markerBox->Bounds(), z = zoneBox->Bounds();
+  // A person leads a moving target: the tap lands a frame after it is decided, so judge where
+  // the marker will be then.
+  float step = hasLastMarkerX_ ? m.center.x - lastMarkerX_ : 0;
+  lastMarkerX_ = m.center.x;
+  hasLastMarkerX_ = true;
+  if (!Ready(now)) return true;
+  float lead = m.center.x + step;
+  float reach = (m.max.x - m.min.x + z.max.x - z.min.x) * 0.5f;
+  float gap = std::fabs(lead - z.center.x);
+  bool inside = gap < reach * 0.8f;
+  bool clear = gap > reach * 1.2f;
   // Below the top fifth, where the marker takes taps and no button stands.
   Vec2 at{input.Width() * 0.5f, input.Height() * 0.3f};
-  if (willHit_ ? marker->correct : (!marker->correct && now >= missAt_)) Tap(input, at, now);
+  if (willHit_ ? inside : (clear && now >= missAt_)) Tap(input, at, now);
   return true;
 }
 

@@ -41,6 +41,8 @@ class AutoPlayer : public platform::System {
   bool willHit_ = false;      // decided when the bar opens
   double missAt_ = 0;         // when a planned miss taps
   double gameOverSince_ = -1;
+  float lastMarkerX_ = 0;
+  bool hasLastMarkerX_ = false;
   int taps_ = 0;
 };
 
