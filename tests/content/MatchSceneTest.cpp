@@ -162,8 +162,8 @@ TEST_F(MatchScene, ButtonsReachTheControllerHandlers) {
       bound.insert(binding.operation);
     }
   }
-  for (const char* op : {"Pause", "Resume", "Quit", "Replay", "RewardVideoBtnClick", "ClickYesToWatchVideo",
-                         "ClickNoToWatchVideo"})
+  for (const char* op : {"Pause", "Resume", "Quit", "Replay", "Share", "Rate", "RewardVideoBtnClick",
+                         "ClickYesToWatchVideo", "ClickNoToWatchVideo"})
     EXPECT_TRUE(bound.count(op)) << "no button calls " << op;
 }
 
