@@ -58,6 +58,7 @@ struct MatchTest : ::testing::Test {
   // A fresh match; the active scene is "match", so a replay reloads that scene.
   game::GameController* StartMatch() {
     tw.LoadScene("match");
+    platform::Log::Clear();  // the shipped scene's own controller has logged its start
     tw.LoadScene(MatchFixtureFile("Match.json"));
     gc = game::GameController::Instance.Get();
     EXPECT_NE(gc, nullptr);
