@@ -7,6 +7,7 @@
 #include "attack/StatusBar.h"
 #include "audio/SoundManager.h"
 #include "data/DataScript.h"
+#include "data/UI_Coin.h"
 #include "fighters/EnemyControler.h"
 #include "match/MatchStats.h"
 #include "platform/core/Log.h"
@@ -112,6 +113,7 @@ GameState GameController::MatchState() const { return GSM ? GSM->gameState : Gam
 
 void GameController::RefreshMatchCoin() {
   Show(coinTxt, std::to_string(coin), "coinTxt");
+  if (UI_Coin* display = UI_Coin::instance.Get()) display->UpdateCoin();
   UpdateStats();
 }
 
