@@ -38,15 +38,7 @@ void EnemySpawner::GenEnemy() {
     else Log::Warning("EnemySpawner: testEnemyIndex " + std::to_string(testEnemyIndex) + " is not among the " +
                       std::to_string(count) + " enemies; a random one spawned");
   }
-  platform::Vec3 position;
-  platform::Quat rotation;
-  if (spawnPoint) {
-    position = spawnPoint->transform.Position();
-    rotation = spawnPoint->transform.Rotation();
-  } else {
-    Log::Warning("EnemySpawner: no spawnPoint; the enemy is spawned at the origin");
-  }
-  platform::Spawn(enemies[static_cast<size_t>(i)], position, rotation);
+  platform::SpawnAt(enemies[static_cast<size_t>(i)], spawnPoint.Get(), "EnemySpawner");
 }
 
 }  // namespace game

@@ -34,15 +34,7 @@ void PlayerSpawner::GenPlayer(int32_t index) {
                  std::to_string(players.size()) + " fighters; fighter 0 spawned");
     index = 0;
   }
-  platform::Vec3 position;
-  platform::Quat rotation;
-  if (spawnPoint) {
-    position = spawnPoint->transform.Position();
-    rotation = spawnPoint->transform.Rotation();
-  } else {
-    Log::Warning("PlayerSpawner: no spawnPoint; the fighter is spawned at the origin");
-  }
-  platform::Spawn(players[static_cast<size_t>(index)], position, rotation);
+  platform::SpawnAt(players[static_cast<size_t>(index)], spawnPoint.Get(), "PlayerSpawner");
 }
 
 }  // namespace game

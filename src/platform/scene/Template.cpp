@@ -36,4 +36,12 @@ SceneObject* Spawn(const TemplateRef& tpl, Vec3 position, Quat rotation, SceneOb
   return Spawn(*tpl.tpl, position, rotation, parent);
 }
 
+SceneObject* SpawnAt(const TemplateRef& tpl, const SceneObject* point, const std::string& who) {
+  if (!point) {
+    Log::Warning(who + ": no spawnPoint; spawned at the origin");
+    return Spawn(tpl, {});
+  }
+  return Spawn(tpl, point->transform.Position(), point->transform.Rotation());
+}
+
 }  // namespace platform

@@ -30,5 +30,8 @@ class Template {
 // when this returns. Returns nullptr (with a log line) for an empty reference.
 SceneObject* Spawn(const TemplateRef& tpl, Vec3 position, Quat rotation = {}, SceneObject* parent = nullptr);
 SceneObject* Spawn(const Template& tpl, Vec3 position, Quat rotation = {}, SceneObject* parent = nullptr);
+// Copies the template at a reference point's world position and rotation, at the top level; a
+// missing point spawns at the origin after a warning that names `who`.
+SceneObject* SpawnAt(const TemplateRef& tpl, const SceneObject* point, const std::string& who);
 
 }  // namespace platform
