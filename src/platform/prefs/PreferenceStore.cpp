@@ -99,7 +99,8 @@ void PreferenceStore::MoveAside(const std::string& problem) {
 
 void PreferenceStore::NoteSave(bool reachedDisk) {
   if (reachedDisk && failedSaves_ > 0) {
-    Log::Info("saved " + path_ + " after " + std::to_string(failedSaves_) + " failed saves");
+    Log::Info("saved " + path_ + " after " + std::to_string(failedSaves_) +
+              (failedSaves_ == 1 ? " failed save" : " failed saves"));
   }
   failedSaves_ = reachedDisk ? 0 : failedSaves_ + 1;
 }

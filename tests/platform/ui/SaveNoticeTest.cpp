@@ -6,6 +6,9 @@
 
 #include <cerrno>
 
+#include "platform/ads/AdLayout.h"
+#include "platform/ads/AdSystem.h"
+#include "platform/ads/BannerView.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/TempFolder.h"
@@ -48,6 +51,34 @@ TEST(SaveNotice, ShownInACornerOverTheGameWhileSavesFail) {
 
   EXPECT_TRUE(Prefs::Save());
   EXPECT_EQ(FindNotice(render.BuildDrawList()), nullptr) << "gone after a save that succeeds";
+  Prefs::Use(&tw.Prefs());
+}
+
+TEST(SaveNotice, StandsAboveABottomBannerItWouldMeet) {
+  test::TestWorld tw;
+  AdSystem& ads = *tw.World().GetSystem<AdSystem>();
+  ads.SetConfig({0, 1, false, 5});
+  BannerView banner("unit/banner", AdSize::Banner, AdPosition::Bottom);
+  banner.LoadAd(AdRequest());
+  banner.Show();
+  tw.Step(2);
+  ASSERT_TRUE(banner.IsVisible());
+  testsupport::TempFolder dir;
+  PreferenceStore store(dir.File("prefs"));
+  Prefs::Use(&store);
+  AtomicFile::InjectWriteError(EROFS);
+  EXPECT_FALSE(Prefs::Save());
+  AtomicFile::InjectWriteError(0);
+
+  const DrawList& list = tw.World().GetSystem<RenderSystem>()->BuildDrawList();
+  const DrawCommand* notice = FindNotice(list);
+  ASSERT_NE(notice, nullptr);
+  AdRect strip = AdLayout::For(list.width, list.height).Banner(AdPosition::Bottom);
+  EXPECT_GT(notice->center.y - notice->size.y / 2, strip.center.y + strip.size.y / 2);
+  banner.Hide();
+  notice = FindNotice(tw.World().GetSystem<RenderSystem>()->BuildDrawList());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_LT(notice->center.y, strip.center.y) << "back in the corner once the banner is gone";
   Prefs::Use(&tw.Prefs());
 }
 
