@@ -13,6 +13,8 @@
 
 namespace platform {
 
+// The lock file stays behind: removing it at exit would let a copy starting meanwhile lock a
+// file that a third copy can no longer see.
 DataLock::~DataLock() {
   if (fd_ >= 0) ::close(fd_);
 }
