@@ -1,6 +1,7 @@
 // The failed-save notice, in the look of the match's HUD: a dark pill, an amber mark, white text.
 #include "platform/ui/SaveNotice.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/ads/AdLayout.h"
@@ -39,10 +40,12 @@ float BottomOf(const DrawList& list, float left, float margin) {
 
 void SaveNotice::AppendDrawCommands(DrawList& list) {
   if (Prefs::Current().LastSaveReachedDisk()) return;
-  // Laid out for 720 pixels of height and scaled with the screen, as the HUD is.
-  float unit = static_cast<float>(list.height) / 720.0f;
-  Vec2 size{350 * unit, 40 * unit};
-  float margin = 14 * unit;
+  // Laid out for 720 pixels of height and scaled with it, but never wider than the screen.
+  constexpr float WIDTH = 350, HEIGHT = 40, MARGIN = 14;
+  float unit = std::min(static_cast<float>(list.height) / 720.0f,
+                        static_cast<float>(list.width) / (WIDTH + 2 * MARGIN));
+  Vec2 size{WIDTH * unit, HEIGHT * unit};
+  float margin = MARGIN * unit;
   float left = static_cast<float>(list.width) - margin - size.x;
   Vec2 center{left + size.x / 2, BottomOf(list, left, margin) + size.y / 2};
   Add(list, DrawCommand::Kind::Sprite, "uiPill", center, size, PILL);
