@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Clock.h"
@@ -37,6 +38,7 @@ void PrintSummary(World& world, const GameHooks& hooks) {
   s["scene"] = SceneManager::ActiveSceneIndex();
   s["bestScore"] = Prefs::GetInt("HiScore");
   s["storedCoins"] = Prefs::GetInt("Coin");
+  s["saved"] = Prefs::Current().LastSaveReachedDisk();
   if (hooks.fillSummary) hooks.fillSummary(s);
   std::cout << s.dump() << std::endl;
 }
@@ -58,6 +60,8 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   settings.LoadStandardFiles();
   Settings::Use(&settings);
   Paths::EnsureDir(Paths::DataDir());
+  DataLock lock;
+  if (!lock.Acquire(Paths::DataDir())) return 1;
   PreferenceStore store(Paths::DataDir() + "/prefs");
   store.Load();
   Prefs::Use(&store);
@@ -100,6 +104,7 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
     if (shot) driver->Screenshot(world, o.screenshot);
   }
   world.ApplicationQuit();
+  store.RetryFailedSave();
   if (o.summary == "json") PrintSummary(world, hooks);
   Prefs::Use(nullptr);
   Settings::Use(nullptr);

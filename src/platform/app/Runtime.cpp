@@ -17,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/ui/Register.h"
+#include "platform/ui/SaveNotice.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/services/Settings.h"
 
@@ -48,6 +49,7 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   SpriteCatalogue::LoadGlobal(options.assetsDir + "/sprites.json");
   RenderSystem* render = world.AddSystem<RenderSystem>(world);
   render->AddProducer(world.AddSystem<UiSystem>(world));
+  render->AddProducer(world.AddSystem<SaveNotice>());
   // Audio: a silent mixer until a device backend replaces it. Sounds render once per process:
   // at start for a window, on first use in headless runs and tests.
   world.AddSystem<AudioSystem>();

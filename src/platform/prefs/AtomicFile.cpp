@@ -20,6 +20,7 @@ namespace platform {
 namespace {
 
 const char* TEMP_MARK = ".tmp-";
+int injectedWriteError = 0;
 
 bool Fail(const std::string& what, const std::string& path, int error) {
   Log::Error("cannot save " + path + ": " + what + ": " + std::strerror(error));
@@ -42,6 +43,11 @@ bool SyncFolder(const std::string& folder) {
 
 // Takes ownership of fd in every case.
 bool WriteAndSync(int fd, const std::string& contents, int& error) {
+  if (injectedWriteError != 0) {
+    error = injectedWriteError;
+    ::close(fd);
+    return false;
+  }
   FILE* file = ::fdopen(fd, "w");
   if (!file) {
     error = errno;
@@ -83,6 +89,8 @@ bool AtomicFile::Write(const std::string& path, const std::string& contents) {
   }
   return true;
 }
+
+void AtomicFile::InjectWriteError(int error) { injectedWriteError = error; }
 
 void AtomicFile::RemoveStaleTemporaries(const std::string& path) {
   fs::path target(path);

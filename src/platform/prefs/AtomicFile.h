@@ -13,6 +13,9 @@ class AtomicFile {
   static bool Write(const std::string& path, const std::string& contents);
   // Temporaries orphaned by a crash during Write; safe to delete when no write is under way.
   static void RemoveStaleTemporaries(const std::string& path);
+  // For tests: while non-zero, every Write fails at its write step with this errno (ENOSPC for a
+  // full disk, EROFS for a read-only one), cleaning up as a real failure does.
+  static void InjectWriteError(int error);
 };
 
 }  // namespace platform

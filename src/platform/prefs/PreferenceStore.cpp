@@ -1,9 +1,6 @@
 // Reading, validating and atomically writing the preference file.
 #include "platform/prefs/PreferenceStore.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -12,23 +9,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/services/RegularFile.h"
 
 using nlohmann::json;
 
 namespace platform {
 namespace {
-
-// 0 when read, else the errno value (ENOENT for a missing file).
-int ReadWhole(const std::string& path, std::string& text) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return errno;
-  char chunk[4096];
-  size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-  int error = std::ferror(file) ? (errno ? errno : EIO) : 0;
-  std::fclose(file);
-  return error;
-}
 
 bool ToInt32(const json& value, int32_t& out) {
   if (value.is_number_unsigned()) {
@@ -75,18 +61,11 @@ void PreferenceStore::Load() {
   values_.clear();
   if (path_.empty()) return;
   AtomicFile::RemoveStaleTemporaries(path_);
-  std::string text, problem;
-  int error = ReadWhole(path_, text);
-  if (error == ENOENT) return;
-  if (error != 0) {
-    Log::Error("cannot read preferences " + path_ + ": " + std::strerror(error) +
-               "; starting with an empty store");
-    return;
-  }
-  if (!Parse(text, problem)) {
-    values_.clear();
-    MoveAside(problem);
-  }
+  RegularFileRead read = ReadRegularFile(path_, MAX_FILE_BYTES);
+  if (read.status == RegularFileRead::Status::Missing) return;
+  std::string problem = read.problem;
+  if (read.status == RegularFileRead::Status::Ok && !Parse(read.text, problem)) values_.clear();
+  if (!problem.empty()) MoveAside(problem);
 }
 
 bool PreferenceStore::Parse(const std::string& text, std::string& problem) {
@@ -109,21 +88,33 @@ void PreferenceStore::MoveAside(const std::string& problem) {
   std::error_code ec;
   std::filesystem::rename(path_, aside, ec);
   if (ec) {
-    Log::Error("preferences " + path_ + " are damaged (" + problem +
+    Log::Error("preferences " + path_ + " cannot be used (" + problem +
                ") and could not be moved to " + aside + ": " + ec.message() +
                "; starting with an empty store");
     return;
   }
-  Log::Error("preferences " + path_ + " are damaged (" + problem + "); moved to " + aside +
+  Log::Error("preferences " + path_ + " cannot be used (" + problem + "); moved to " + aside +
              "; starting with an empty store");
 }
+
+void PreferenceStore::NoteSave(bool reachedDisk) {
+  if (reachedDisk && failedSaves_ > 0) {
+    Log::Info("saved " + path_ + " after " + std::to_string(failedSaves_) +
+              (failedSaves_ == 1 ? " failed save" : " failed saves"));
+  }
+  failedSaves_ = reachedDisk ? 0 : failedSaves_ + 1;
+}
+
+bool PreferenceStore::RetryFailedSave() { return LastSaveReachedDisk() || Save(); }
 
 bool PreferenceStore::Save() {
   if (path_.empty()) return true;
   json doc = {{"format", FORMAT}, {"version", VERSION}, {"values", json::object()}};
   for (const auto& [key, value] : values_) doc["values"][key] = value;
   // Keys come from code, but a stray byte must not make a save throw.
-  return AtomicFile::Write(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  bool ok = AtomicFile::Write(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  NoteSave(ok);
+  return ok;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }

@@ -1,6 +1,7 @@
 // The player's preference store: 32-bit integers under string keys, saved atomically to one file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,11 +13,18 @@ class PreferenceStore {
   // An empty path keeps the store in memory only (Load and Save then do nothing).
   explicit PreferenceStore(std::string path = "");
 
-  // Replaces the values with the file's. A missing file is an empty store; a damaged one is
-  // moved aside (logged) and the store starts empty.
+  // Replaces the values with the file's. A missing file is an empty store. A damaged file, one
+  // that cannot be read, or anything that is not a regular file of at most MAX_FILE_BYTES (a
+  // FIFO, a device, a folder) is moved aside (logged) and the store starts empty, so a later
+  // save never overwrites what could not be read.
   void Load();
-  // Writes every value; on failure logs an error and returns false, keeping the values.
+  // Writes every value; on failure logs an error and returns false, keeping the values, so the
+  // next save (or RetryFailedSave) writes them all.
   bool Save();
+  // Saves again if the last save failed; true when the store is on disk.
+  bool RetryFailedSave();
+  // False from a failed save until the next one that reaches the disk (true before any save).
+  bool LastSaveReachedDisk() const { return failedSaves_ == 0; }
 
   bool HasKey(const std::string& key) const;
   int32_t GetInt(const std::string& key) const;  // 0 for a missing key
@@ -30,13 +38,20 @@ class PreferenceStore {
 
   static constexpr const char* FORMAT = "strikebar-prefs";
   static constexpr int VERSION = 1;
+  // A few dozen keys take a few hundred bytes; anything near this is not ours.
+  static constexpr size_t MAX_FILE_BYTES = 1 << 20;
+
+  // Adds the values of a file's text; false with a reason when the text is not a store file.
+  // Touches no file.
+  bool Parse(const std::string& text, std::string& problem);
 
  private:
-  bool Parse(const std::string& text, std::string& problem);
   void MoveAside(const std::string& problem);
+  void NoteSave(bool reachedDisk);
 
   std::string path_;
   std::map<std::string, int32_t> values_;
+  int failedSaves_ = 0;  // in a row
 };
 
 }  // namespace platform

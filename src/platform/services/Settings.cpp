@@ -9,6 +9,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/services/Paths.h"
+#include "platform/services/RegularFile.h"
 
 using nlohmann::json;
 
@@ -56,14 +57,13 @@ void Settings::LoadDefaults(const std::string& file) {
 }
 
 void Settings::LoadUser(const std::string& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  std::string text;
-  if (!ReadText(file, text)) {
-    Log::Warning("settings: cannot read " + file + "; ignoring it");
+  RegularFileRead read = ReadRegularFile(file, MAX_USER_FILE_BYTES);
+  if (read.status == RegularFileRead::Status::Missing) return;
+  if (read.status != RegularFileRead::Status::Ok) {
+    Log::Warning("settings: " + file + " refused (" + read.problem + "); ignoring it");
     return;
   }
-  json doc = json::parse(text, nullptr, false);
+  json doc = json::parse(read.text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Warning("settings: " + file + " is not a JSON object; ignoring it");
     return;

@@ -1,6 +1,7 @@
 // The game's settings: shipped defaults, then the user's own file, then command-line flags.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -13,8 +14,10 @@ class Settings {
   // defaults also fix which keys exist and of what type each is.
   void LoadDefaults(const std::string& file);
   // Optional: a missing file is fine. Bad JSON, unknown keys and wrong types are logged by name
-  // and skipped.
+  // and skipped; so is anything but a regular file of at most MAX_USER_FILE_BYTES.
   void LoadUser(const std::string& file);
+  // Far above any hand-written settings file; bounds what a stray file can make us read.
+  static constexpr size_t MAX_USER_FILE_BYTES = 256 * 1024;
   // An override from the command line, checked like the user's file; false when refused.
   bool Set(const std::string& key, const nlohmann::json& value);
 

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <climits>
 #include <filesystem>
 #include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/TempFolder.h"
+#include "platform/services/OddFiles.h"
 
 using platform::Log;
 using platform::PreferenceStore;
@@ -37,6 +41,7 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 class PreferenceStoreTest : public testing::Test {
  protected:
   void SetUp() override { Log::Clear(); }
+  void TearDown() override { platform::AtomicFile::InjectWriteError(0); }
   TempFolder dir;
   std::string path = dir.File("prefs");
 };
@@ -162,6 +167,83 @@ TEST_F(PreferenceStoreTest, FailedSaveLogsAndKeepsValues) {
     EXPECT_NE(Log::Lines()[0].find("cannot save " + file), std::string::npos) << Log::Lines()[0];
     EXPECT_EQ(store.GetInt("Coin"), 7);
     EXPECT_EQ(FilesIn(folder.Path()), before) << "no temporary left behind";
+  }
+}
+
+TEST_F(PreferenceStoreTest, WhatIsNotASmallRegularFileIsMovedAsideUnread) {
+  for (const testsupport::OddFile& odd : testsupport::OddFiles()) {
+    SCOPED_TRACE(odd.name);
+    TempFolder folder;
+    std::string file = folder.File("prefs");
+    ASSERT_TRUE(odd.make(file, PreferenceStore::MAX_FILE_BYTES));
+    std::vector<std::string> before = FilesIn(folder.Path());
+    Log::Clear();
+    PreferenceStore store(file);
+    store.Load();
+    EXPECT_TRUE(store.Values().empty());
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find(odd.named), std::string::npos) << Log::Lines()[0];
+    EXPECT_NE(Log::Lines()[0].find("moved to"), std::string::npos) << Log::Lines()[0];
+    // The entry itself is moved, never what a link points at.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    std::vector<std::string> after = FilesIn(folder.Path());
+    EXPECT_EQ(after.size(), before.size());
+    store.SetInt("Coin", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  }
+  EXPECT_TRUE(fs::exists("/dev/zero"));
+}
+
+TEST_F(PreferenceStoreTest, AFileOfExactlyTheLimitLoads) {
+  std::string text = R"({"format":"strikebar-prefs","version":1,"values":{"Coin":12}})";
+  text.resize(PreferenceStore::MAX_FILE_BYTES, ' ');
+  TempFolder::Write(path, text);
+  PreferenceStore store(path);
+  store.Load();
+  EXPECT_EQ(store.GetInt("Coin"), 12);
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+// A full disk or a read-only one: the values stay in memory and the first save that gets
+// through writes all of them.
+TEST_F(PreferenceStoreTest, FailedSavesKeepEveryCoinUntilASaveReachesTheDisk) {
+  for (int error : {ENOSPC, EROFS}) {
+    SCOPED_TRACE(std::strerror(error));
+    TempFolder folder;
+    std::string file = folder.File("prefs");
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.LastSaveReachedDisk()) << "nothing has failed yet";
+    store.SetInt("Coin", 100);
+    ASSERT_TRUE(store.Save());
+    std::string onDisk = TempFolder::Read(file);
+
+    platform::AtomicFile::InjectWriteError(error);
+    Log::Clear();
+    store.SetInt("Coin", 500);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.LastSaveReachedDisk());
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find(std::strerror(error)), std::string::npos) << Log::Lines()[0];
+    store.SetInt("HiScore", 7);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.RetryFailedSave());
+    EXPECT_EQ(TempFolder::Read(file), onDisk) << "the old file stays whole";
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"prefs"});
+
+    platform::AtomicFile::InjectWriteError(0);
+    EXPECT_TRUE(store.RetryFailedSave());
+    EXPECT_TRUE(store.LastSaveReachedDisk());
+    EXPECT_TRUE(Log::Contains("after 3 failed saves"));
+    PreferenceStore reread(file);
+    reread.Load();
+    EXPECT_EQ(reread.GetInt("Coin"), 500);
+    EXPECT_EQ(reread.GetInt("HiScore"), 7);
+
+    platform::AtomicFile::InjectWriteError(error);
+    EXPECT_TRUE(store.RetryFailedSave()) << "nothing to retry, so nothing is written";
+    EXPECT_TRUE(store.LastSaveReachedDisk());
+    platform::AtomicFile::InjectWriteError(0);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/TempFolder.h"
+#include "platform/services/OddFiles.h"
 
 using nlohmann::json;
 using platform::ContentError;
@@ -86,6 +87,21 @@ TEST_F(SettingsTest, BrokenOrMissingUserFileIsIgnored) {
   Log::Clear();
   settings.LoadUser(dir.File("absent.json"));
   EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(SettingsTest, UserFileThatIsNotASmallRegularFileIsRefusedUnread) {
+  for (const testsupport::OddFile& odd : testsupport::OddFiles()) {
+    SCOPED_TRACE(odd.name);
+    TempFolder folder;
+    std::string file = folder.File("settings.json");
+    ASSERT_TRUE(odd.make(file, Settings::MAX_USER_FILE_BYTES));
+    Log::Clear();
+    settings.LoadUser(file);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find(file), std::string::npos) << Log::Lines()[0];
+    EXPECT_NE(Log::Lines()[0].find(odd.named), std::string::npos) << Log::Lines()[0];
+    EXPECT_EQ(settings.GetInt("count"), 3);
+  }
 }
 
 TEST_F(SettingsTest, BrokenDefaultsAreFatalAndNameTheFile) {
