@@ -100,4 +100,19 @@ TEST_F(DoubleCoinsOffer, VideoLoadedDuringPlayMakesNoOfferBeforeGameOver) {
   EXPECT_TRUE(Active(gc->rewardVideoBtn));
 }
 
+TEST_F(DoubleCoinsOffer, ShippedGameOverPanelShowsTheMatchCoins) {
+  Boot();
+  tw.LoadScene("match");
+  gc = game::GameController::Instance.Get();
+  ASSERT_NE(gc, nullptr);
+  ASSERT_TRUE(gc->gameover_coin_txt) << "the shipped panel has no coin line";
+  EXPECT_EQ(gc->gameover_coin_txt->Object().Parent()->Parent(), gc->gameoverPanel.Get()) << "on the panel's card";
+  tw.Step();
+  gc->IncreaseCoin(24);
+  EndMatch();
+  EXPECT_TRUE(gc->gameover_coin_txt->Object().ActiveInHierarchy());
+  EXPECT_EQ(Shown(gc->gameover_coin_txt), std::to_string(gc->coin));
+  EXPECT_TRUE(Active(gc->rewardVideoBtn));
+}
+
 }  // namespace
