@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "ads/MatchHooks.h"
 #include "ads/TutorialHooks.h"
@@ -43,6 +44,7 @@ void AdmobManager::Describe(platform::ClassInfo<AdmobManager>& c) {
   c.Operation("RequestRewardBasedVideo", &AdmobManager::RequestRewardBasedVideo);
   c.Operation("ShowRewardVideo", &AdmobManager::ShowRewardVideo);
   c.Operation("ShowRewardVideoResetTime", &AdmobManager::ShowRewardVideoResetTime);
+  c.Routine("RetryRewardBasedVideo", &AdmobManager::RetryRewardBasedVideo);
 }
 
 void AdmobManager::OnCreate() {
@@ -73,6 +75,8 @@ void AdmobManager::OnDestroyed() {
     rewardBasedVideo->OnAdStarted.Remove(this, &AdmobManager::HandleRewardBasedVideoStarted);
     rewardBasedVideo->OnAdRewarded.Remove(this, &AdmobManager::HandleRewardBasedVideoRewarded);
     rewardBasedVideo->OnAdClosed.Remove(this, &AdmobManager::HandleRewardBasedVideoClosed);
+    rewardBasedVideo->OnAdLoaded.Remove(this, &AdmobManager::HandleRewardBasedVideoLoaded);
+    rewardBasedVideo->OnAdFailedToLoad.Remove(this, &AdmobManager::HandleRewardBasedVideoFailedToLoad);
   }
 }
 
@@ -188,8 +192,11 @@ void AdmobManager::RequestRewardBasedVideo() {
     rewardBasedVideo->OnAdStarted.Add(this, &AdmobManager::HandleRewardBasedVideoStarted);
     rewardBasedVideo->OnAdRewarded.Add(this, &AdmobManager::HandleRewardBasedVideoRewarded);
     rewardBasedVideo->OnAdClosed.Add(this, &AdmobManager::HandleRewardBasedVideoClosed);
+    rewardBasedVideo->OnAdLoaded.Add(this, &AdmobManager::HandleRewardBasedVideoLoaded);
+    rewardBasedVideo->OnAdFailedToLoad.Add(this, &AdmobManager::HandleRewardBasedVideoFailedToLoad);
     rewardVideoHandlerset = true;
   }
+  StopRoutine("RetryRewardBasedVideo");  // this request takes the place of a pending retry
   std::string unit = DecodeUnit(rewardAdsId, "rewarded video");
   if (!unit.empty()) rewardBasedVideo->LoadAd(NewRequest(), unit);
 }
@@ -221,6 +228,27 @@ void AdmobManager::HandleRewardBasedVideoRewarded(const platform::AdReward&) {
 }
 
 void AdmobManager::HandleRewardBasedVideoClosed() { RequestRewardBasedVideo(); }
+
+void AdmobManager::HandleRewardBasedVideoLoaded() {
+  videoLoadFailures = 0;
+  if (MatchHooks* match = MatchHooks::Live()) match->RewardVideoLoaded();
+}
+
+void AdmobManager::HandleRewardBasedVideoFailedToLoad(const std::string&) {
+  ++videoLoadFailures;
+  StopRoutine("RetryRewardBasedVideo");
+  StartRoutine("RetryRewardBasedVideo");
+}
+
+platform::Routine AdmobManager::RetryRewardBasedVideo() {
+  constexpr int last = static_cast<int>(std::size(VIDEO_RETRY_SECONDS)) - 1;
+  float wait = VIDEO_RETRY_SECONDS[std::clamp(videoLoadFailures - 1, 0, last)];
+  Log::Info("AdmobManager: the rewarded video did not load; asking again in " + std::to_string(static_cast<int>(wait)) + " s");
+  co_await platform::WaitRealSeconds(wait);
+  platform::RewardBasedVideoAd* video = rewardBasedVideo.Get();
+  bool busy = video && (video->IsLoaded() || video->IsLoading() || video->IsShowing());
+  if (!busy) RequestRewardBasedVideo();
+}
 
 void AdmobManager::PayCoins(int32_t amount) {
   if (DataScript* store = DataScript::Instance.Get()) store->AddCoin(amount);
@@ -256,11 +284,11 @@ std::string AdmobManager::DecodeUnit(const std::string& base64, const char* what
   return unit;
 }
 
-int64_t AdmobManager::UtcNow() { return platform::Clock::UtcNow().unixSeconds; }
+int64_t AdmobManager::UtcNow() { return platform::Clock::UtcNowMillis(); }
 
 double AdmobManager::ElapsedMs(int64_t from, int64_t to) {
   // In doubles: the earliest representable start would overflow an integer difference.
-  return (static_cast<double>(to) - static_cast<double>(from)) * 1000.0;
+  return static_cast<double>(to) - static_cast<double>(from);
 }
 
 }  // namespace game

@@ -30,6 +30,9 @@ class AdmobManager : public platform::Script {
   static constexpr int32_t MODE_DOUBLE_COIN = 3;
   // At most one full-screen ad, and one free-coin video, per this much UTC time.
   static constexpr double PACING_MS = 30000;
+  // A rewarded video that failed to load is asked for again after these real seconds, the
+  // last one repeating, so the offers that need a video come back without a restart.
+  static constexpr float VIDEO_RETRY_SECONDS[] = {5, 10, 30};
 
   AdmobManager();
   ~AdmobManager() override;
@@ -63,6 +66,10 @@ class AdmobManager : public platform::Script {
   void HandleRewardBasedVideoStarted();
   void HandleRewardBasedVideoRewarded(const platform::AdReward& reward);
   void HandleRewardBasedVideoClosed();
+  void HandleRewardBasedVideoLoaded();
+  void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+  // Waits in real time, since game time stands still at game over, where the offer waits.
+  platform::Routine RetryRewardBasedVideo();
 
   void OnCreate() override;
   void OnDestroyed() override;
@@ -74,17 +81,18 @@ class AdmobManager : public platform::Script {
   void PayCoins(int32_t amount);
   // The decoded identifier, or "" (with a log line) when the stored text does not decode.
   static std::string DecodeUnit(const std::string& base64, const char* what);
-  static int64_t UtcNow();
+  static int64_t UtcNow();  // milliseconds
   static double ElapsedMs(int64_t from, int64_t to);
 
   std::string bannerId, fullAdsId, rewardAdsId;  // Base64 of the ad unit identifiers
-  int64_t lastTime = 0;                          // UTC seconds
+  int64_t lastTime = 0;                          // UTC milliseconds
   int64_t lastVideoTime = std::numeric_limits<int64_t>::min();
   std::unique_ptr<platform::InterstitialAd> interstitial;
   std::unique_ptr<platform::BannerView> bannerView;
   bool hasLoadBanner = false;
   bool isRequestingBanner = false;
   bool rewardVideoHandlerset = false;
+  int videoLoadFailures = 0;  // in a row; reset by a load that fills
   mutable bool warnedNoStore = false;
 };
 

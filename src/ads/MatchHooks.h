@@ -18,6 +18,8 @@ class MatchHooks {
   virtual int32_t MatchCoin() const = 0;      // coins collected in this match, not yet stored
   virtual void SetMatchCoin(int32_t coin) = 0;
   virtual void RefreshMatchCoin() = 0;        // the match coin display shows MatchCoin()
+  // A rewarded video has just loaded, so an offer that waits for one may be made now.
+  virtual void RewardVideoLoaded() {}
 
   // Called by the match controller when it is created. Held weakly through the component, so
   // the match reads as gone once its scene is unloaded.

@@ -50,6 +50,7 @@ void GameController::Describe(platform::ClassInfo<GameController>& c) {
   c.Field("pausePanel", &GameController::pausePanel);
   c.Field("gameover_score_txt", &GameController::gameover_score_txt);
   c.Field("gameover_hiscore_txt", &GameController::gameover_hiscore_txt);
+  c.Field("gameover_coin_txt", &GameController::gameover_coin_txt);
   c.Field("coin", &GameController::coin);
   c.Field("coinTxt", &GameController::coinTxt);
   c.Field("statusBar", &GameController::statusBar);
@@ -103,7 +104,10 @@ void GameController::OnDestroyed() {
   if (Instance.Get() == this) MatchStats::ClearLive();
 }
 
-void GameController::OnApplicationQuit() { StoreMatchCoins(); }
+void GameController::OnApplicationQuit() {
+  KeepBestScore();
+  StoreMatchCoins();
+}
 
 void GameController::OnApplicationFocus(bool focused) {
   if (!focused && GSM && GSM->gameState == GameState::Playing) Pause();
@@ -113,6 +117,7 @@ GameState GameController::MatchState() const { return GSM ? GSM->gameState : Gam
 
 void GameController::RefreshMatchCoin() {
   Show(coinTxt, std::to_string(coin), "coinTxt");
+  if (gameover_coin_txt) gameover_coin_txt->SetText(std::to_string(coin));
   if (UI_Coin* display = UI_Coin::instance.Get()) display->UpdateCoin();
   UpdateStats();
 }
@@ -165,10 +170,10 @@ void GameController::EnterGameOver() {
     Log::Warning("GameController: no data store; the best score is not saved");
   }
   Show(gameover_hiscore_txt, std::to_string(best), "gameover_hiscore_txt");
+  if (gameover_coin_txt) gameover_coin_txt->SetText(std::to_string(coin));
   platform::Time::SetScale(0);
   ShowBanner();
-  if (AdmobManager* ads = AdmobManager::Instance.Get(); ads && ads->HasLoadVideo())
-    SetActive(rewardVideoBtn, true, "rewardVideoBtn");
+  OfferDoubleCoins();
   if (!isTutorial) ++MatchStats::matches;
 }
 
@@ -263,6 +268,14 @@ void GameController::Rate() {
   platform::Application::OpenURL(prefix + platform::Application::PackageIdentifier());
 }
 
+void GameController::OfferDoubleCoins() {
+  if (doubleCoinsOffered || coin <= 0 || MatchState() != GameState::GameOver) return;
+  AdmobManager* ads = AdmobManager::Instance.Get();
+  if (!ads || !ads->HasLoadVideo()) return;
+  doubleCoinsOffered = true;
+  SetActive(rewardVideoBtn, true, "rewardVideoBtn");
+}
+
 void GameController::RewardVideoBtnClick() {
   SetActive(rewardVideoBtn, false, "rewardVideoBtn");
   SetActive(rewardVideoPanel, true, "rewardVideoPanel");
@@ -296,7 +309,14 @@ void GameController::StoreMatchCoins() {
   store->AddCoin(coin);
 }
 
+void GameController::KeepBestScore() {
+  if (isTutorial) return;
+  DataScript* store = DataScript::Instance.Get();
+  if (store && score > store->GetHiScore()) store->SaveHiScore(score);
+}
+
 void GameController::Leave(TypeActionWhenCloseFullAds action) {
+  KeepBestScore();
   if (AdmobManager* ads = AdmobManager::Instance.Get()) {
     ads->currentTypeActionWhenCloseAds = action;
     ads->CheckTimeToShowFullBanner();

@@ -38,6 +38,7 @@ class GameController : public platform::Script, public MatchHooks {
   platform::Ref<platform::SceneObject> pausePanel;
   platform::Ref<platform::Text> gameover_score_txt;
   platform::Ref<platform::Text> gameover_hiscore_txt;
+  platform::Ref<platform::Text> gameover_coin_txt;  // the match's coins, doubled after the video
   int32_t coin = 0;
   platform::Ref<platform::Text> coinTxt;
   platform::Ref<platform::SceneObject> statusBar;
@@ -77,6 +78,7 @@ class GameController : public platform::Script, public MatchHooks {
   int32_t MatchCoin() const override { return coin; }
   void SetMatchCoin(int32_t value) override { coin = value; }
   void RefreshMatchCoin() override;
+  void RewardVideoLoaded() override { OfferDoubleCoins(); }
 
  private:
   platform::Routine EnemyAttackBack();
@@ -86,6 +88,12 @@ class GameController : public platform::Script, public MatchHooks {
   void EnterGameOver();
   // Hands `coin` to the data store at most once per match.
   void StoreMatchCoins();
+  // A match left before its game-over panel (window closed, Replay or Quit in play) still
+  // counts its score towards the best.
+  void KeepBestScore();
+  // The double-coins button, once per game over, for a match that earned coins, as soon as a
+  // video is loaded (at game over or later, when a failed load is retried).
+  void OfferDoubleCoins();
   void Leave(TypeActionWhenCloseFullAds action);
   void ClickSound();
   void HideBanner();
@@ -93,6 +101,7 @@ class GameController : public platform::Script, public MatchHooks {
   void UpdateStats();
 
   bool coinsStored = false;
+  bool doubleCoinsOffered = false;
 };
 
 }  // namespace game

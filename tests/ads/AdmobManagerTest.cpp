@@ -13,6 +13,7 @@
 #include "ads/MatchStandIn.h"
 #include "data/DataScript.h"
 #include "platform/ads/AdSystem.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Settings.h"
@@ -43,6 +44,7 @@ struct AdManager : ::testing::Test {
   ~AdManager() override { platform::Settings::Use(nullptr); }
 
   void At(int64_t secondsFromStart, int localOffset = 0) { tw.SetClock(T0 + secondsFromStart, localOffset); }
+  void AtMs(int64_t millisFromStart) { tw.SetClockMillis(T0 * 1000 + millisFromStart); }
 
   // The first scene's services, in their order: the data store, then the ad manager.
   AdmobManager* Boot(bool adsOff = false) {
@@ -117,6 +119,93 @@ TEST_F(AdManager, PacingLetsOneFullScreenAdThroughPer30SecondsOfUtcTime) {
     }
     Shutdown();
   }
+}
+
+TEST_F(AdManager, PacingCountsMillisecondsNotWholeSeconds) {
+  // Whole seconds would call 30.5 s "30" (no ad) and 29.9 s across a second boundary "30" too.
+  struct Case { int64_t createdMs, exitMs; bool shown; } cases[] = {
+      {0, 30500, true}, {0, 30000, false}, {600, 30500, false}, {600, 30700, true}, {999, 31000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.createdMs) + " -> " + std::to_string(c.exitMs));
+    tw.LoadScene("match");
+    AtMs(c.createdMs);
+    tw.Create("Data")->AddComponent<DataScript>();
+    tw.Create("Ads")->AddComponent<AdmobManager>();
+    tw.StepSeconds(1);
+    AtMs(c.exitMs);
+    EXPECT_EQ(Exit(TypeActionWhenCloseFullAds::REPLAY), c.shown);
+    Shutdown();
+  }
+}
+
+TEST_F(AdManager, RewardButtonPacingCountsMilliseconds) {
+  AdmobManager* m = Boot();
+  AtMs(700);
+  m->currentRewardVideoMode = AdmobManager::MODE_ADDCOIN;
+  m->ShowRewardVideoResetTime();
+  tw.PressKey(platform::Key::Back);
+  tw.StepSeconds(1);
+  ASSERT_TRUE(m->HasLoadVideo());
+  AtMs(30600);
+  EXPECT_FALSE(m->CheckTimeToShowRewardButton()) << "29.9 s after";
+  AtMs(30800);
+  EXPECT_TRUE(m->CheckTimeToShowRewardButton()) << "30.1 s after";
+}
+
+TEST_F(AdManager, FailedVideoIsAskedForAgainAfter5Then10ThenEvery30RealSeconds) {
+  ads.SetConfig({0.5f, 0, false, 5});
+  platform::Time::SetScale(0);  // as on the game-over panel: the retries run in real time
+  Boot();
+  // The real time of each rewarded-video request, over two minutes of frames.
+  std::vector<double> at = {0};
+  int seen = Requests(AdFormat::RewardedVideo);
+  ASSERT_EQ(seen, 1);
+  for (int frame = 0; frame < 120 * 60; ++frame) {
+    tw.Step();
+    if (int n = Requests(AdFormat::RewardedVideo); n != seen) {
+      at.push_back(tw.World().GetTime().realNow);
+      seen = n;
+    }
+  }
+  // Each wait starts when the load before has failed, half a second after its request.
+  std::vector<double> want = {5.5, 10.5, 30.5, 30.5};
+  ASSERT_GE(at.size(), want.size() + 1);
+  for (size_t i = 0; i < want.size(); ++i)
+    EXPECT_NEAR(at[i + 1] - at[i], want[i], 2.0 / 60) << "retry " << i + 1;
+  platform::Time::SetScale(1);
+}
+
+TEST_F(AdManager, LoadedVideoEndsTheRetriesAndTheNextFailureStartsAgainAt5Seconds) {
+  ads.SetConfig({0.5f, 0, false, 5});
+  AdmobManager* m = Boot();
+  tw.StepSeconds(6);  // the first retry has failed too: the next waits 10 s
+  ads.SetConfig({0.5f, 1, false, 5});
+  tw.StepSeconds(11);
+  ASSERT_TRUE(m->HasLoadVideo());
+  int loaded = Requests(AdFormat::RewardedVideo);
+  tw.StepSeconds(60);
+  EXPECT_EQ(Requests(AdFormat::RewardedVideo), loaded) << "a loaded video is not asked for again";
+  // Watched and closed: the new request fails, and the waits start from 5 s again.
+  ads.SetConfig({0.5f, 0, false, 5});
+  m->ShowRewardVideo();
+  tw.PressKey(platform::Key::Back);
+  tw.Step();
+  EXPECT_EQ(Requests(AdFormat::RewardedVideo), loaded + 1);
+  tw.StepSeconds(5.4f);
+  EXPECT_EQ(Requests(AdFormat::RewardedVideo), loaded + 1);
+  tw.StepSeconds(0.2f);
+  EXPECT_EQ(Requests(AdFormat::RewardedVideo), loaded + 2);
+}
+
+TEST_F(AdManager, RequestWhileARetryWaitsTakesItsPlace) {
+  ads.SetConfig({0.5f, 0, false, 5});
+  AdmobManager* m = Boot();  // failed; a retry waits 5 s
+  ads.SetConfig({0.5f, 1, false, 5});
+  m->RequestRewardBasedVideo();  // as Quit does without a loaded video
+  tw.StepSeconds(1);
+  ASSERT_TRUE(m->HasLoadVideo());
+  tw.StepSeconds(10);
+  EXPECT_EQ(Requests(AdFormat::RewardedVideo), 2) << "the waiting retry asked for nothing more";
 }
 
 TEST_F(AdManager, CloseActionLoadsTheMenuOrTheCurrentSceneAgain) {

@@ -92,8 +92,10 @@ struct BarScene {
   platform::SceneObject* Find(const std::string& path) {
     for (platform::SceneObject* r : tw.World().Roots()) {
       if (r->name == path) return r;
-      if (path.starts_with(r->name + "/")) return r->FindChild(path.substr(r->name.size() + 1));
+      if (!path.starts_with(r->name + "/")) continue;
+      if (platform::SceneObject* child = r->FindChild(path.substr(r->name.size() + 1))) return child;
     }
+    ADD_FAILURE() << "no " << path << " in the bar scene";
     return nullptr;
   }
 

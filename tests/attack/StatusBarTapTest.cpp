@@ -145,12 +145,7 @@ TEST_F(BarJudging, OneTapPerExchange) {
   EXPECT_EQ(Enemy().attacks, 2);
 }
 
-// The controller's score counting lives with the match; until its body is in the build the
-// score cannot move, and this test has nothing to look at.
 TEST_F(BarJudging, AHitScoresExactlyOneAndAMissNothing) {
-  int32_t before = Controller().score;
-  Controller().IncreaseScore();
-  if (Controller().score == before) GTEST_SKIP() << "the match controller does not count score in this build";
   Controller().score = 5;
 
   HoldOnZone();
@@ -164,16 +159,10 @@ TEST_F(BarJudging, AHitScoresExactlyOneAndAMissNothing) {
   EXPECT_EQ(Controller().score, 6);
 }
 
-// The player's attack is a routine of the fighter, which lives with the fighters; until that
-// body is in the build, asking for it starts nothing that can be seen.
+// The player's attack is a routine of the fighter: a hit starts it, a miss does not.
 TEST_F(BarJudging, AHitAsksThePlayerToAttackAndAMissDoesNot) {
-  auto* player = game::PlayerControler::instance.Get();
-  ASSERT_NE(player, nullptr);
+  ASSERT_NE(game::PlayerControler::instance.Get(), nullptr);
   size_t idle = tw.World().RoutineCount();
-  player->Attack();
-  bool visible = tw.World().RoutineCount() > idle;
-  player->StopAllRoutines();
-  if (!visible) GTEST_SKIP() << "the player fighter's attack starts no routine in this build";
 
   HoldOffZone();
   TapAndStep();

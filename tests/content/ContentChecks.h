@@ -2,6 +2,8 @@
 // and whether an animation event or button binding reaches a component of its object.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,13 +22,17 @@ inline std::vector<std::string> AssetNames(const std::string& root, const std::s
   namespace fs = std::filesystem;
   std::vector<std::string> out;
   fs::path base = fs::path(test::TestWorld::AssetsDir()) / root;
-  if (!fs::exists(base / folder)) return out;
+  if (!fs::exists(base / folder)) {
+    ADD_FAILURE() << "no folder " << (base / folder);
+    return out;
+  }
   for (auto& e : fs::recursive_directory_iterator(base / folder)) {
     if (!e.is_regular_file() || e.path().extension() != ".json") continue;
     if (e.path().filename().string().starts_with("_")) continue;
     std::string rel = fs::relative(e.path(), base).replace_extension().generic_string();
     out.push_back(rel);
   }
+  EXPECT_FALSE(out.empty()) << "nothing under " << (base / folder);
   return out;
 }
 

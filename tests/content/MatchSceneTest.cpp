@@ -33,26 +33,9 @@ using namespace platform;
 
 namespace {
 
-// The scene wires text and image widgets into fields that their classes register together with
-// the widget types; a build without those registrations cannot read the scene at all.
-bool WidgetFieldsRegistered() {
-  struct Need {
-    const char* cls;
-    const char* field;
-  } needs[] = {{"GameController", "scoreText"},          {"GameController", "coinTxt"},
-               {"GameController", "gameover_score_txt"}, {"GameController", "gameover_hiscore_txt"},
-               {"BackgroundController", "scoreTxt"},     {"DefendCounter", "foreGround"}};
-  for (auto& n : needs) {
-    const ClassDesc* c = Registry::Global().Find(n.cls);
-    if (!c || !c->FindField(n.field)) return false;
-  }
-  return true;
-}
-
 class MatchScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!WidgetFieldsRegistered()) GTEST_SKIP() << "the widget fields the scene wires are not registered in this build";
     try {
       w.LoadScene("match");
     } catch (const ContentError& e) {

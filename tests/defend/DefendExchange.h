@@ -35,9 +35,7 @@ class DefendExchange {
     RegisterStandIns();
     Calls().clear();
     tw.LoadScene(FixtureScene());
-    // Published by the feedback itself once it is built; until then the test does it.
-    if (!game::ResultTextControler::instance)
-      game::ResultTextControler::instance = Root("Result")->GetComponent<game::ResultTextControler>();
+    EXPECT_TRUE(game::ResultTextControler::instance) << "the result feedback did not publish itself";
     tw.Step();
     errorsAtStart = platform::Log::ErrorCount();
   }
@@ -88,14 +86,6 @@ class DefendExchange {
     platform::SceneObject* word = Root("Result")->FindChild("Word");
     return word->ActiveInHierarchy() ? word->GetComponent<platform::SpriteRenderer>()->Sprite() : "";
   }
-  // Whether the result feedback in this build shows words at all (it may still be a stub).
-  bool ResultFeedbackShowsWords() {
-    game::ResultTextControler::instance->ShowInfoText(game::TypeText::TYPE_MISS);
-    bool shows = Word() == "MISS";
-    Root("Result")->FindChild("Word")->GetComponent<platform::SpriteRenderer>()->SetSprite("");
-    return shows;
-  }
-
   int NewErrors() const { return platform::Log::ErrorCount() - errorsAtStart; }
 
   // Runs frames until the exchange has ended or the limit passes; returns the frames run.

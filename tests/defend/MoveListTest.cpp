@@ -82,7 +82,6 @@ TEST(MoveList, TapSequencesDecideTheExchange) {
 }
 
 TEST(MoveList, ResultWordShowsTheOutcome) {
-  if (!DefendExchange().ResultFeedbackShowsWords()) GTEST_SKIP() << "the result feedback shows no words in this build";
   struct Case {
     const char* name;
     void (*play)(DefendExchange&);

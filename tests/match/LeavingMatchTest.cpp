@@ -97,6 +97,7 @@ TEST_F(MatchTest, RewardButtonIsOfferedOnlyWithALoadedVideoAndOnlyOnce) {
     SCOPED_TRACE(c.videosFail ? "no video loaded" : "a video loaded");
     Boot(c.videosFail);
     StartMatch();
+    gc->IncreaseCoin(4);
     EndMatch();
     EXPECT_EQ(Active(gc->rewardVideoBtn), c.offered);
     if (c.offered) {

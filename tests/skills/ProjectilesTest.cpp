@@ -245,7 +245,6 @@ TEST_F(Projectiles, FlightMirrorsOnlyTheHorizontalSpeedAndKeepsToTheFlatPlane) {
 }
 
 TEST_F(Projectiles, TheFacingOfTheObjectTurnsItsFlight) {
-  if (!BaseInPlace()) GTEST_SKIP() << "facing comes with the fighters' visible-object base";
   // Apart, or the two skill objects would end each other.
   auto* right = SpawnSkill<game::SkillObject>("skills/Shot", {0, 2, 0});
   auto* left = SpawnSkill<game::SkillObject>("skills/Shot", {0, 4, 0}, Quat::Euler(0, 180, 0));
@@ -261,7 +260,6 @@ TEST_F(Projectiles, TheFacingOfTheObjectTurnsItsFlight) {
 }
 
 TEST_F(Projectiles, EachFlyingKindEndsOnLeavingTheView) {
-  if (!BaseInPlace()) GTEST_SKIP() << "removal comes with the fighters' visible-object base";
   std::vector<Ref<SceneObject>> flying;
   float x = -6;  // apart, so they do not meet each other
   for (const char* tpl : {"skills/Shot", "skills/MiniShot", "skills/Blast"}) {

@@ -115,31 +115,12 @@ struct SkillArena : soundtest::SoundManagerFixture {
     return o;
   }
 
-  // Removal and facing live in the fighters' visible-object base. While that base is still an
-  // empty shell, the checks that rest on it are left out rather than failed.
-  bool BaseInPlace() {
-    if (baseChecked_) return baseInPlace_;
-    baseChecked_ = true;
-    platform::SceneObject* probe = tw.Create("probe");
-    probe->SetActive(false);  // none of its hooks run
-    probe->transform.SetRotation(platform::Quat::Euler(0, 180, 0));
-    auto* base = probe->AddComponent<game::MyGameObject>();
-    baseInPlace_ = base->GetIntDirection() == -1;
-    base->Remove();
-    baseInPlace_ = baseInPlace_ && probe->IsDestroyed();
-    W().Destroy(probe);
-    return baseInPlace_;
-  }
   void ExpectRemoved(const platform::Ref<platform::SceneObject>& o, const std::string& what) {
-    if (!BaseInPlace()) return;
     EXPECT_FALSE(o) << what << " should be gone";
   }
 
   platform::SceneObject* PlayerFighter = nullptr;
   platform::SceneObject* EnemyFighter = nullptr;
-
- private:
-  bool baseChecked_ = false, baseInPlace_ = false;
 };
 
 }  // namespace skilltest

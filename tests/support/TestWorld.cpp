@@ -12,7 +12,8 @@ namespace test {
 
 std::string TestWorld::AssetsDir() { return STRIKEBAR_SOURCE_ASSETS; }
 
-TestWorld::TestWorld(uint64_t seed) {
+TestWorld::TestWorld(uint64_t seed, const std::string& prefsPath) : prefs_(prefsPath) {
+  prefs_.Load();
   platform::RegisterRuntimeClasses();
   game::RegisterGameClasses();
   platform::Log::Clear();
@@ -22,7 +23,7 @@ TestWorld::TestWorld(uint64_t seed) {
   platform::RuntimeOptions opts;
   opts.assetsDir = AssetsDir();
   platform::InstallSystems(*world_, opts);
-  SetClock(clockNow_);
+  SetClockMillis(clockNowMillis_);
 }
 
 TestWorld::~TestWorld() {
@@ -56,9 +57,13 @@ void TestWorld::Tap(platform::Vec2 pixels) {
 }
 
 void TestWorld::SetClock(int64_t unixSeconds, int localOffsetSeconds) {
-  clockNow_ = unixSeconds;
-  int64_t* now = &clockNow_;
-  platform::Clock::SetSource([now] { return *now; }, localOffsetSeconds);
+  SetClockMillis(unixSeconds * 1000, localOffsetSeconds);
+}
+
+void TestWorld::SetClockMillis(int64_t unixMillis, int localOffsetSeconds) {
+  clockNowMillis_ = unixMillis;
+  int64_t* now = &clockNowMillis_;
+  platform::Clock::SetSourceMillis([now] { return *now; }, localOffsetSeconds);
 }
 
 }  // namespace test

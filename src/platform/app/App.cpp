@@ -80,10 +80,10 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   if (o.headless) {
     // Headless runs read calendar time from game frames, so ad pacing and daily rewards
     // replay the same way for the same seed, however fast the machine runs the frames.
-    int64_t start = Clock::UtcNow().unixSeconds;
+    int64_t start = Clock::UtcNowMillis();
     World* w = &world;
-    Clock::SetSource([start, w] { return start + static_cast<int64_t>(w->GetTime().realNow); },
-                     Clock::LocalOffsetSeconds());
+    Clock::SetSourceMillis([start, w] { return start + static_cast<int64_t>(w->GetTime().realNow * 1000.0); },
+                           Clock::LocalOffsetSeconds());
   }
   std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
   if (!driver) return 1;

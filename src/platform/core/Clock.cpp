@@ -1,12 +1,13 @@
 // Calendar parts from Unix time (proleptic Gregorian, no locale involved).
 #include "platform/core/Clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace platform {
 namespace {
 struct ClockSource {
-  std::function<int64_t()> now;
+  std::function<int64_t()> nowMillis;
   int offset = 0;
   bool fixed = false;
 };
@@ -14,7 +15,17 @@ ClockSource& Source() {
   static ClockSource s;
   return s;
 }
-int64_t SystemNow() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t SystemNowMillis() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+// Whole seconds, rounded down also before 1970.
+int64_t FloorSeconds(int64_t millis) { return millis >= 0 ? millis / 1000 : -((-millis + 999) / 1000); }
+int64_t NowMillis() {
+  auto& s = Source();
+  return s.fixed ? s.nowMillis() : SystemNowMillis();
+}
+int64_t SystemNow() { return FloorSeconds(SystemNowMillis()); }
 int SystemOffset(int64_t t) {
   std::time_t tt = static_cast<std::time_t>(t);
   std::tm local{};
@@ -50,21 +61,27 @@ DateTime Clock::FromUnix(int64_t t, int offsetSeconds) {
   return d;
 }
 
-DateTime Clock::UtcNow() {
-  auto& s = Source();
-  return FromUnix(s.fixed ? s.now() : SystemNow(), 0);
-}
+DateTime Clock::UtcNow() { return FromUnix(FloorSeconds(NowMillis()), 0); }
 
 DateTime Clock::LocalNow() {
-  auto& s = Source();
-  int64_t t = s.fixed ? s.now() : SystemNow();
-  return FromUnix(t, s.fixed ? s.offset : SystemOffset(t));
+  int64_t t = FloorSeconds(NowMillis());
+  return FromUnix(t, Source().fixed ? Source().offset : SystemOffset(t));
 }
 
+int64_t Clock::UtcNowMillis() { return NowMillis(); }
+
 void Clock::SetSource(std::function<int64_t()> source, int localOffsetSeconds) {
+  if (!source) {
+    SetSourceMillis(nullptr, localOffsetSeconds);
+    return;
+  }
+  SetSourceMillis([seconds = std::move(source)] { return seconds() * 1000; }, localOffsetSeconds);
+}
+
+void Clock::SetSourceMillis(std::function<int64_t()> source, int localOffsetSeconds) {
   auto& s = Source();
   s.fixed = static_cast<bool>(source);
-  s.now = std::move(source);
+  s.nowMillis = std::move(source);
   s.offset = localOffsetSeconds;
 }
 

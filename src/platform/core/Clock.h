@@ -19,8 +19,11 @@ class Clock {
  public:
   static DateTime UtcNow();
   static DateTime LocalNow();
+  // The instant in milliseconds, for pacing that must not round to whole seconds.
+  static int64_t UtcNowMillis();
   // Tests fix the instant and the local offset; pass nullptr to return to the system clock.
   static void SetSource(std::function<int64_t()> unixSecondsSource, int localOffsetSeconds = 0);
+  static void SetSourceMillis(std::function<int64_t()> unixMillisSource, int localOffsetSeconds = 0);
   static void UseSystem();
   static DateTime FromUnix(int64_t unixSeconds, int offsetSeconds);
   static int LocalOffsetSeconds();  // the system's offset from UTC now

@@ -13,6 +13,14 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
   p.startFrame = t.frame;
 }
 
+void WaitRealSeconds::await_suspend(Routine::Handle h) const noexcept {
+  const TimeState& t = World::Current().GetTime();
+  auto& p = h.promise();
+  p.wait = WaitKind::RealSeconds;
+  p.until = t.realNow + (seconds > 0 ? seconds : 0);
+  p.startFrame = t.frame;
+}
+
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = WaitKind::NextFrame;

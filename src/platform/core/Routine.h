@@ -9,13 +9,13 @@
 
 namespace platform {
 
-enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
+enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame };
 
 class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double until = 0;         // scaled time at which a Seconds wait ends
+    double until = 0;         // scaled (or, for RealSeconds, real) time at which the wait ends
     uint64_t startFrame = 0;  // frame in which the wait began; never resumes in that frame
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -50,6 +50,16 @@ class Routine {
 struct WaitSeconds {
   float seconds;
   explicit WaitSeconds(float s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// Real seconds: runs on while the time scale is 0 (paused, game over), for what must not stop
+// with game time, such as asking the ad service again.
+struct WaitRealSeconds {
+  float seconds;
+  explicit WaitRealSeconds(float s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}

@@ -300,6 +300,8 @@ bool World::RoutineReady(const RoutineEntry& e, bool endOfFrame) const {
     case WaitKind::Seconds:
       // Nothing timed ends while time stands still.
       return !endOfFrame && time_.scale > 0 && time_.frame > p.startFrame && time_.now + 1e-9 >= p.until;
+    case WaitKind::RealSeconds:
+      return !endOfFrame && time_.frame > p.startFrame && time_.realNow + 1e-9 >= p.until;
     case WaitKind::None: return false;
   }
   return false;

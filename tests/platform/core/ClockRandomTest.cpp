@@ -32,8 +32,17 @@ TEST(Clock, ReplaceableSource) {
   Clock::SetSource([] { return int64_t{86400}; }, 7200);
   EXPECT_EQ(Clock::UtcNow().day, 2);
   EXPECT_EQ(Clock::LocalNow().hour, 2);
+  EXPECT_EQ(Clock::UtcNowMillis(), 86400000);
+  // A millisecond source keeps its fraction; whole seconds round down, also before 1970.
+  struct Case { int64_t millis; int64_t seconds; } cases[] = {{86400999, 86400}, {-1, -1}, {-1000, -1}, {-1001, -2}};
+  for (auto c : cases) {
+    Clock::SetSourceMillis([c] { return c.millis; });
+    EXPECT_EQ(Clock::UtcNowMillis(), c.millis);
+    EXPECT_EQ(Clock::UtcNow().unixSeconds, c.seconds) << c.millis;
+  }
   Clock::UseSystem();
   EXPECT_GT(Clock::UtcNow().year, 2020);
+  EXPECT_NEAR(static_cast<double>(Clock::UtcNowMillis()) / 1000.0, static_cast<double>(Clock::UtcNow().unixSeconds), 2.0);
 }
 
 TEST(Random, RangesAndSeeding) {

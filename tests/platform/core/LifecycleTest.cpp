@@ -19,6 +19,7 @@ class Probe : public Script {
     c.Operation("Hit", &Probe::Hit);
     c.Operation("Named", &Probe::Named);
     c.Routine("Wait", &Probe::Wait);
+    c.Routine("WaitReal", &Probe::WaitReal);
   }
   std::string label = "p";
   float waitSeconds = 0;
@@ -37,6 +38,10 @@ class Probe : public Script {
       co_await WaitSeconds(waitSeconds);
       ++resumed;
     }
+  }
+  Routine WaitReal() {
+    co_await WaitRealSeconds(waitSeconds);
+    ++resumed;
   }
 };
 
@@ -124,6 +129,22 @@ TEST_F(Lifecycle, TimedWaitEndsInFirstFrameAtOrPastItsTime) {
   EXPECT_EQ(p->resumed, 0);
   tw.Step(1);
   EXPECT_EQ(p->resumed, 1);
+}
+
+TEST_F(Lifecycle, RealTimeWaitRunsOnWhateverTheTimeScale) {
+  for (float scale : {1.0f, 0.2f, 0.0f}) {
+    SCOPED_TRACE(scale);
+    Probe* p = tw.Create("A")->AddComponent<Probe>();
+    p->waitSeconds = 0.5f;
+    Time::SetScale(scale);
+    p->StartRoutine("WaitReal");
+    tw.Step(29);
+    EXPECT_EQ(p->resumed, 0);
+    tw.Step(1);
+    EXPECT_EQ(p->resumed, 1);
+    tw.World().Destroy(&p->GetObject());
+  }
+  Time::SetScale(1);
 }
 
 TEST_F(Lifecycle, MessageReachesOnlyMatchingNameAndArgumentKind) {

@@ -24,7 +24,7 @@ TEST(ShippedContent, EverySceneAndTemplateLoadsCleanly) {
   }
   EXPECT_GE(scenes, 3);
   std::string root = assets + "/templates";
-  if (!fs::exists(root)) return;
+  ASSERT_TRUE(fs::exists(root)) << root;
   for (auto& e : fs::recursive_directory_iterator(root)) {
     if (e.path().extension() != ".json") continue;
     std::string name = fs::relative(e.path(), root).replace_extension().string();
