@@ -3,6 +3,7 @@
 // panel's two ways out, and the paged help panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "GameRegistry.h"
@@ -14,7 +15,10 @@
 #include "match/GameController.h"
 #include "match/MatchStats.h"
 #include "platform/ads/AdSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/sdl/SoftwareRenderTarget.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
@@ -293,6 +297,32 @@ TEST_F(TutorialScene, BackOnTheHelpPanelLeadsToTheMenu) {
   w.PressKey(Key::Back);
   w.Step(2);
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+}
+
+// The explanations as a player sees them; with STRIKEBAR_DOCS_DIR set they are also written
+// there for the README.
+TEST_F(TutorialScene, ExplanationsAreDrawnWithTheirWords) {
+  SoftwareRenderTarget target{SpriteCatalogue::Global().Sprites(), 1280, 720};
+  auto draw = [&](const std::string& docsName, const std::string& words) {
+    w.Step();
+    const DrawList& list = w.World().GetSystem<RenderSystem>()->BuildDrawList();
+    bool found = false;
+    for (const DrawCommand& c : list.commands) found = found || (c.kind == DrawCommand::Kind::Text && c.text == words);
+    EXPECT_TRUE(found) << words;
+    target.Present(list);
+    if (const char* dir = std::getenv("STRIKEBAR_DOCS_DIR"); dir && *dir) {
+      EXPECT_TRUE(target.Screenshot(std::string(dir) + "/" + docsName));
+    }
+  };
+  ASSERT_TRUE(WaitUntil("Canvas/HowToAttackPanel"));
+  draw("tutorial-attack.png", "ATTACK");
+  ReachDefendExplanation();
+  draw("tutorial-defend.png", "DEFEND");
+  Click("Canvas/HowToDefendPanel/Card/OKButton");
+  w.StepSeconds(0.3f);
+  draw("tutorial-row.png", "TAP");
+  Click("Canvas/HelpButton");
+  draw("tutorial-help.png", "STRIKE");
 }
 
 }  // namespace
