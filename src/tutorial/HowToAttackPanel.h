@@ -25,7 +25,9 @@ class HowToAttackPanel : public platform::Script {
   static constexpr int32_t STATE_ATTACK_TARGET = 2;
   static constexpr int32_t STATE_ATTACK_MISS = 3;
 
-  int32_t state = 0;
+  // Already the starting state before the first frame: a tap in the frame the panel appears
+  // (UI presses come before first frames) must not be lost.
+  int32_t state = STATE_START_ATTACK;
   static platform::Ref<HowToAttackPanel> instance;
   platform::Ref<StatusbarTutorial> kibarTraining;
   platform::Ref<MovingPartTraining> movingPartTraining;

@@ -24,7 +24,9 @@ class HowToDefendPanel : public platform::Script {
   static constexpr int32_t STATE_DEFEND_OK = 2;
   static constexpr int32_t STATE_DEFEND_FAIL = 3;
 
-  int32_t state = 0;
+  // Already the starting state before the first frame: a tap in the frame the panel appears
+  // (UI presses come before first frames) must not be lost.
+  int32_t state = STATE_START_DEFEND;
   static platform::Ref<HowToDefendPanel> instance;
   platform::Ref<platform::Text> infoTxt;
   platform::Ref<platform::SceneObject> dumbDefendArrowBar;

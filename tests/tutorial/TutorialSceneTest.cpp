@@ -299,6 +299,38 @@ TEST_F(TutorialScene, BackOnTheHelpPanelLeadsToTheMenu) {
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
 }
 
+// Keys stand for taps (the scene's key-to-tap bindings): Enter continues a panel and strikes,
+// Left/Right answer the arrows and pick the closing panel's two choices.
+TEST_F(TutorialScene, KeyboardAloneLeadsThroughTheTutorial) {
+  auto key = [&](Key k) {
+    w.PressKey(k);
+    w.Step();
+  };
+  ASSERT_TRUE(WaitUntil("Canvas/HowToAttackPanel"));
+  key(Key::Enter);
+  ASSERT_TRUE(Shown("StatusBar"));
+  EXPECT_FALSE(Shown("Canvas/HowToAttackPanel"));
+  w.StepSeconds(1.3f);
+  ASSERT_TRUE(WaitForMarker(true));
+  key(Key::Enter);
+  EXPECT_TRUE(w.LogContains("GOod"));
+  ASSERT_TRUE(WaitUntil("Canvas/NextPanel"));
+  key(Key::Enter);
+  ASSERT_TRUE(Shown("Canvas/HowToDefendPanel"));
+  key(Key::Enter);
+  ASSERT_TRUE(Shown("MoveList"));
+  w.Step();
+  while (row()->currentStep < row()->numArrow)
+    key(CurrentArrow()->currentDirection == "right" ? Key::Right : Key::Left);
+  ASSERT_TRUE(WaitUntil("Canvas/FinishPanel", 5));
+  key(Key::Left);
+  for (int i = 0; i < 600 && SceneManager::ActiveSceneIndex() != 0; ++i) {
+    if (AdSystem::Current()->Overlay()) w.PressKey(Key::Back);
+    w.Step();
+  }
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+}
+
 // The explanations as a player sees them; with STRIKEBAR_DOCS_DIR set they are also written
 // there for the README.
 TEST_F(TutorialScene, ExplanationsAreDrawnWithTheirWords) {
