@@ -6,6 +6,7 @@
 #include "ads/AdmobManager.h"
 #include "audio/SoundManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,9 @@ const T* Entry(const TutorialPanel& panel, const std::vector<T>& list, int32_t i
 
 void ShowBannerAndLeave() {
   if (AdmobManager* ads = AdmobManager::Instance.Get()) ads->ShowBanner();
+  // The time scale outlives the scene: Back also pauses the match controller, and the menu
+  // must not start frozen.
+  platform::Time::SetScale(1);
   platform::SceneManager::LoadScene(0);
 }
 

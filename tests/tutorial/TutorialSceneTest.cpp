@@ -19,6 +19,7 @@
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/sdl/SoftwareRenderTarget.h"
+#include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
@@ -297,6 +298,7 @@ TEST_F(TutorialScene, BackOnTheHelpPanelLeadsToTheMenu) {
   w.PressKey(Key::Back);
   w.Step(2);
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+  EXPECT_EQ(Time::Scale(), 1.0f) << "Back paused the match controller too; the menu must not start frozen";
 }
 
 // Keys stand for taps (the scene's key-to-tap bindings): Enter continues a panel and strikes,
