@@ -50,6 +50,7 @@ void DefendEnemy::ChangeToIdle(float nextRoundDelay) {
 }
 
 void DefendEnemy::UseDefendAbility(float damage) {
+  ++hitsMet;
   health -= damage * 0.5f;
   if (EnemyHealthBar* bar = EnemyHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
   if (!(health > 0)) {
