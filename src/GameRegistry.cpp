@@ -72,6 +72,7 @@ void FillSummary(nlohmann::json& summary) {
   summary["matchCoins"] = MatchStats::matchCoins;
   summary["enemiesDefeated"] = MatchStats::enemiesDefeated;
   summary["matches"] = MatchStats::matches;
+  summary["exchanges"] = MatchStats::exchanges;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
 #include "match/GameController.h"
+#include "match/MatchStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -126,6 +127,8 @@ platform::Routine StatusBar::OnStart() {
   if (readyText) readyText->SetActive(true);
   co_await platform::WaitSeconds(startDelay);
   canTap = true;
+  // The match's first exchange opens here, not through NextRound.
+  if (GameController* gc = GameController::Instance.Get(); gc && !gc->isTutorial) MatchStats::ExchangeOpened();
   if (movingPartScript) movingPartScript->SetEnabled(true);
   // The first exchange keeps the zone and the marker where the scene put them.
   SetcurrentcurrentSpeedAndTargetWidth();

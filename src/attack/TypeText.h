@@ -12,6 +12,8 @@ class TypeText {
   static int32_t TYPE_DEFEND;
   static int32_t TYPE_SUCCESS;
   static int32_t TYPE_FAIL;
+  // A hit the enemy took at half strength: it landed, so it reads neither as a block nor a miss.
+  static int32_t TYPE_HALVED;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The base of both fighters: health, the animation player, the rigid body, and the hit and death hooks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "fighters/MyGameObject.h"
@@ -20,6 +21,9 @@ class AbstractCharacterControler : public MyGameObject {
   float health = 0;
   platform::Ref<platform::AnimationPlayer> animator;
   platform::Ref<platform::Rigidbody2D> rig2d;
+  // Counts every hit this fighter met, whether it took, halved, blocked, dodged or ignored it, and
+  // its fall: a skill aimed at it that leaves the count unchanged reached nobody (SkillReach).
+  int32_t hitsMet = 0;
 
   // Fighters extend this: their own creation step calls it first.
   void OnCreate() override;

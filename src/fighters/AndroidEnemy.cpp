@@ -31,6 +31,7 @@ void AndroidEnemy::Defend() {
   if (!(platform::Random::Value() < percentUseSpecial)) return;
   canDefend = false;
   canGetHit = false;
+  ++hitsMet;
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeMassCharge();
   PlayState("Defend");
   if (platform::Random::Value() < percentCounter) FighterLinks::Current().SetMode(GameController::MODE_DEF);

@@ -50,6 +50,7 @@ void DefendEnemy::ChangeToIdle(float nextRoundDelay) {
 }
 
 void DefendEnemy::UseDefendAbility(float damage) {
+  ++hitsMet;
   health -= damage * 0.5f;
   if (EnemyHealthBar* bar = EnemyHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
   if (!(health > 0)) {
@@ -60,7 +61,7 @@ void DefendEnemy::UseDefendAbility(float damage) {
   // Drawn every time, but never over MODE_TEMP: then the player's end of skill owns the next round.
   bool counter = platform::Random::Value() < percentCounter;
   if (counter && links.Mode() != GameController::MODE_TEMP) links.SetMode(GameController::MODE_DEF);
-  links.ShowInfoText(TypeText::TYPE_DEFEND);
+  links.ShowInfoText(TypeText::TYPE_HALVED);
   PlayState("Defend");
   // Each defended hit restarts the return, so it comes after the last one.
   StopAllRoutines();

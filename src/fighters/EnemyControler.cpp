@@ -45,11 +45,15 @@ void EnemyControler::Describe(platform::ClassInfo<EnemyControler>& c) {
 platform::Routine EnemyControler::Attack() {
   co_await platform::WaitSeconds(1);
   UseSkill();
+  reach.Arm(PlayerControler::instance.Get());
 }
 
 platform::Routine EnemyControler::SpecialAttack() {
   co_await platform::WaitSeconds(1);
   PlayState(specialSkillName);
+  // After a full row the player's defence opens the next round, whatever the special does.
+  PlayerControler* player = PlayerControler::instance.Get();
+  reach.Arm(player && !player->isDefend ? player : nullptr);
   // The special skill takes the ordinary rotation's turn as well.
   if (numSkill > 0) indexOfSkill = (indexOfSkill + 1) % numSkill;
 }
@@ -60,6 +64,7 @@ void EnemyControler::AttackBack() {
 }
 
 void EnemyControler::GetDamage(float damage) {
+  ++hitsMet;
   if (!canGetHit || health < 0) return;
   health -= damage;
   if (EnemyHealthBar* bar = EnemyHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
@@ -76,6 +81,9 @@ void EnemyControler::Die() {
   if (hasDie) return;
   hasDie = true;
   canGetHit = false;
+  ++hitsMet;
+  // A pending attack, return to rest or defence would act for a fallen enemy and open a second round.
+  StopAllRoutines();
   MatchStats::EnemyDefeated();
   // The player's skill is still running: its end starts the next round instead of us.
   if (PlayerControler* player = PlayerControler::instance.Get(); player && player->isUsingSkill)
@@ -99,6 +107,16 @@ platform::Routine EnemyControler::ChangeToIdleCor(float nextRoundDelay) {
 platform::Routine EnemyControler::ReturnIdleAfterUseSkill() {
   co_await platform::WaitSeconds(delayTimeAfterSkill);
   ChangeToIdleAfterSkill();
+  // The round waits for the player's stun; a skill that reached nobody lets it go on as if that
+  // stun had ended, once the skill's projectiles have landed or flown off.
+  for (float waited = 0; reach.Armed() && SkillReach::InFlight(GetObject()) && waited < SkillReach::MAX_FLIGHT;
+       waited += platform::Time::Delta())
+    co_await platform::NextFrame();
+  auto* missed = dynamic_cast<PlayerControler*>(reach.MissedTarget());
+  reach.Disarm();
+  if (!missed || missed->isDie) co_return;
+  platform::Log::Info("the skill of " + GetObject().Path() + " reached nobody; the round goes on");
+  missed->ChangeToIdle(missed->nextRoundDelay);
 }
 
 void EnemyControler::ChangeToIdleAfterSkill() {
@@ -118,7 +136,10 @@ void EnemyControler::OnFirstFrame() {
 }
 
 void EnemyControler::OnFrame() {
-  if (platform::Input::DevKeyDown(platform::Key::D)) UseSkill();
+  if (platform::Input::DevKeyDown(platform::Key::D)) {
+    reach.Disarm();  // a skill of the test key answers no exchange
+    UseSkill();
+  }
   if (!isDamaged) return;
   stunCooldown -= platform::Time::Delta();
   if (stunCooldown < 0 && health > 0) ChangeToIdle(delayBeforeNextRound);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fighters/AbstractCharacterControler.h"
+#include "fighters/SkillReach.h"
 #include "platform/core/Routine.h"
 
 namespace game {
@@ -27,7 +28,6 @@ class EnemyControler : public AbstractCharacterControler {
   float yForce = 0;
   // The newest enemy: a spawned enemy replaces the old one here inside the spawn.
   static platform::Ref<EnemyControler> instance;
-  // Enemies that died since the program started, read by the run summary.
 
  protected:
   float maxHealth = 0;
@@ -70,6 +70,9 @@ class EnemyControler : public AbstractCharacterControler {
 
  private:
   platform::Routine RemoveThread();
+
+  // The player's fighter that a missed tap or a defend row's end aimed this skill at.
+  SkillReach reach;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The player's fighter.
 #include "fighters/PlayerControler.h"
 
+#include "fighters/EnemyControler.h"
 #include "fighters/FighterLinks.h"
 #include "fighters/PlayerHealthBar.h"
 #include "match/GameController.h"
@@ -59,11 +60,13 @@ void PlayerControler::Attack() { StartRoutine("AttackCor"); }
 
 platform::Routine PlayerControler::AttackCor() {
   co_await platform::WaitSeconds(delayBeforeAtk);
+  reach.Arm(EnemyControler::instance.Get());
   UseSkill();
 }
 
 platform::Routine PlayerControler::Defend() {
   isDefend = true;
+  ++hitsMet;
   co_await platform::WaitSeconds(1);
   PlayState("Defend");
   co_await platform::WaitSeconds(2);
@@ -71,6 +74,7 @@ platform::Routine PlayerControler::Defend() {
 }
 
 void PlayerControler::GetDamage(float damage) {
+  ++hitsMet;
   if (isDefend) return;
   health -= damage;
   if (PlayerHealthBar* bar = PlayerHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
@@ -88,6 +92,9 @@ void PlayerControler::GetDirectlyDamaged(float damage) { GetDamage(damage); }
 void PlayerControler::Die() {
   if (isDie) return;
   isDie = true;
+  ++hitsMet;
+  // A pending return to rest, skill or defence would open a round for a fallen fighter.
+  StopAllRoutines();
   PlayState("Die");
   Push(xForce, yForce);
   FighterLinks::Current().StartGameOver();
@@ -129,10 +136,23 @@ platform::Routine PlayerControler::ReturnIdleAfterUseSkill() {
   PlayState("Idle");
   isUsingSkill = false;
   // The enemy died during this skill and left the next round to us.
-  if (FighterLinks::Current().Mode() != GameController::MODE_TEMP) co_return;
-  co_await platform::WaitSeconds(delayBeforeNextRound);
-  FighterLinks::Current().SetMode(GameController::MODE_ATK);
-  FighterLinks::Current().NextRound();
+  if (FighterLinks::Current().Mode() == GameController::MODE_TEMP) {
+    reach.Disarm();
+    co_await platform::WaitSeconds(delayBeforeNextRound);
+    FighterLinks::Current().SetMode(GameController::MODE_ATK);
+    FighterLinks::Current().NextRound();
+    co_return;
+  }
+  // The round waits for the enemy's stun; a skill that reached nobody lets it go on as if that
+  // stun had ended, once the skill's projectiles have landed or flown off.
+  for (float waited = 0; reach.Armed() && SkillReach::InFlight(GetObject()) && waited < SkillReach::MAX_FLIGHT;
+       waited += platform::Time::Delta())
+    co_await platform::NextFrame();
+  auto* missed = dynamic_cast<EnemyControler*>(reach.MissedTarget());
+  reach.Disarm();
+  if (!missed) co_return;
+  platform::Log::Info("the skill of " + GetObject().Path() + " reached nobody; the round goes on");
+  missed->ChangeToIdle(missed->delayBeforeNextRound);
 }
 
 platform::Routine PlayerControler::AutoReturnAfterMultiSkill() {
@@ -162,6 +182,7 @@ void PlayerControler::OnFrame() {
 
 // Test mode replays one skill without moving the rotation.
 void PlayerControler::PlayNextSkillForTest() {
+  reach.Disarm();  // a skill of the test key answers no exchange
   if (!isTestMode) {
     UseSkill();
   } else if (currentTestSkill >= 0 && currentTestSkill < static_cast<int32_t>(skills.size())) {

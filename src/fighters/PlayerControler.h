@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fighters/AbstractCharacterControler.h"
+#include "fighters/SkillReach.h"
 #include "platform/core/Routine.h"
 
 namespace game {
@@ -69,6 +70,9 @@ class PlayerControler : public AbstractCharacterControler {
 
  private:
   void PlayNextSkillForTest();
+
+  // The enemy that the skill a hit on the bar started is aimed at.
+  SkillReach reach;
 };
 
 }  // namespace game

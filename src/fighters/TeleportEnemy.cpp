@@ -30,6 +30,7 @@ void TeleportEnemy::Teleport() {
     return;
   }
   isTeleporting = true;
+  ++hitsMet;
   PlayState("Teleport");
   // No skill takes this tag for a target; an animation event gives "Enemy" back.
   GetObject().tag = "Teleporting";

@@ -193,6 +193,7 @@ void GameController::NextRound() {
     }
     bar->canTap = true;
     bar->ResetStatusBar();
+    MatchStats::ExchangeOpened();
   }
 }
 
@@ -202,6 +203,7 @@ platform::Routine GameController::EnemyAttackBack() {
   else Log::Warning("GameController: no enemy to take its counter pose");
   co_await platform::WaitSeconds(0.5f);
   SetActive(movelist, true, "movelist");
+  if (movelist) MatchStats::ExchangeOpened();
 }
 
 platform::Routine GameController::GameOver() {

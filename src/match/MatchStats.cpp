@@ -9,10 +9,12 @@ int32_t MatchStats::score = 0;
 int32_t MatchStats::maxScore = 0;
 int32_t MatchStats::enemiesDefeated = 0;
 int32_t MatchStats::matches = 0;
+int32_t MatchStats::exchanges = 0;
 int32_t MatchStats::matchCoins = 0;
 const char* MatchStats::state = nullptr;
 
 void MatchStats::EnemyDefeated() { ++enemiesDefeated; }
+void MatchStats::ExchangeOpened() { ++exchanges; }
 
 void MatchStats::Update(int32_t currentScore, int32_t currentCoins, const char* stateName, bool isMatch) {
   score = currentScore;
@@ -32,6 +34,7 @@ void MatchStats::Reset() {
   maxScore = 0;
   enemiesDefeated = 0;
   matches = 0;
+  exchanges = 0;
 }
 
 }  // namespace game

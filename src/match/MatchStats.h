@@ -10,11 +10,14 @@ struct MatchStats {
   static int32_t maxScore;         // highest score reached in any match of this run
   static int32_t enemiesDefeated;  // this run
   static int32_t matches;          // game overs this run
+  static int32_t exchanges;        // attack and defend exchanges opened this run
   static int32_t matchCoins;       // the live match's coins, not yet stored
   static const char* state;        // the live match's state name; nullptr with no match controller
 
   // Called by an enemy when it dies.
   static void EnemyDefeated();
+  // Called when the timing bar opens for a tap, or the move list for a row.
+  static void ExchangeOpened();
   // The live controller's figures; maxScore follows the score of real matches only.
   static void Update(int32_t currentScore, int32_t currentCoins, const char* stateName, bool isMatch);
   // The match controller is gone: no live match figures.

@@ -73,7 +73,13 @@ void SkillHelper::SumonDestroyableObject(int32_t i) {
                            " is not a template");
     return;
   }
-  platform::Spawn(objects[i].tpl, point->transform.Position(), point->transform.Rotation());
+  platform::SceneObject* copy = platform::Spawn(objects[i].tpl, point->transform.Position(), point->transform.Rotation());
+  if (copy) copies_.emplace_back(copy);
+}
+
+bool SkillHelper::HasLiveCopies() {
+  std::erase_if(copies_, [](const platform::Ref<platform::SceneObject>& c) { return !c || c->IsDestroyed(); });
+  return !copies_.empty();
 }
 
 void SkillHelper::GenCoin(platform::Vec3 position) {

@@ -32,6 +32,12 @@ class SkillHelper : public platform::Script {
   void ShowExtraEffect2();
   void SlowTimeScale();
   void NormalTimeScale();
+
+  // Whether a copy spawned by SumonDestroyableObject is still in the scene: a projectile in flight.
+  bool HasLiveCopies();
+
+ private:
+  std::vector<platform::Ref<platform::SceneObject>> copies_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // bar open, and every list, picture, button and spawner it names fits what the classes expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 #include "skills/EffectHelper.h"
@@ -166,6 +168,34 @@ TEST_F(MatchScene, HudKeepsClearOfTheMarkerTapsAndItself) {
   EXPECT_GE(enemy.min.y, 720.0f * 4 / 5);
   EXPECT_NE(Find<Slider>("Canvas/HUD/PlayerHealth"), nullptr);
   EXPECT_NE(Find<Slider>("Canvas/HUD/EnemyHealth"), nullptr);
+}
+
+// A fighter with health left must not look beaten: the fill grows from an end that the bar's
+// icon leaves uncovered, and its picture is wide enough that the crop of the last point of health
+// still holds a whole texel (a crop rounded to none draws nothing).
+TEST_F(MatchScene, HealthBarsShowTheLastPointOfHealth) {
+  for (const char* bar : {"Canvas/HUD/PlayerHealth", "Canvas/HUD/EnemyHealth"}) {
+    SCOPED_TRACE(bar);
+    auto* slider = Find<Slider>(bar);
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->fill);
+    Image& fill = *slider->fill;
+    auto* fillRect = fill.Object().GetComponent<UiRect>();
+    auto* icon = Find<UiRect>(std::string(bar) + "/Icon");
+    ASSERT_NE(fillRect, nullptr);
+    ASSERT_NE(icon, nullptr);
+    const float onePoint = 1.0f / 150;  // of the sturdiest fighter's health
+    slider->SetValue(onePoint);
+    Rect r = fillRect->ScreenRect(), covered = icon->ScreenRect();
+    float shown = r.Size().x * slider->NormalizedValue();
+    float from = fill.fillOrigin == 0 ? r.min.x : r.max.x - shown;
+    float to = from + shown;
+    float overlap = std::max(0.0f, std::min(to, covered.max.x) - std::max(from, covered.min.x));
+    EXPECT_GE(shown - overlap, 2.0f) << "the fill shows " << shown << " px, " << overlap << " of them under the icon";
+    const SpriteDesc* picture = SpriteCatalogue::Global().Find(fill.sprite);
+    ASSERT_NE(picture, nullptr) << fill.sprite.name;
+    EXPECT_GE(static_cast<float>(picture->width) * onePoint, 1.0f) << fill.sprite.name << " is too narrow to crop";
+  }
 }
 
 TEST_F(MatchScene, EffectSpawnerCoversEveryExplosionTypeAndTheCoin) {

@@ -151,7 +151,7 @@ TEST_F(DefendTest, TheFirstHitDecidesTheExchangeEitherHalvedOrStunned) {
   struct Case {
     float chance;
     float healthAfter;
-    int defendTexts;
+    int halvedTexts;
     const char* state;
     bool stunned;
   } cases[] = {{1, 85, 3, "Defend", false}, {0, 70, 0, "Damaged", true}};
@@ -164,7 +164,8 @@ TEST_F(DefendTest, TheFirstHitDecidesTheExchangeEitherHalvedOrStunned) {
     }
     EXPECT_FLOAT_EQ(e->health, c.healthAfter) << "chance " << c.chance;
     EXPECT_FLOAT_EQ(EnemyBar(), c.healthAfter / 100);
-    EXPECT_EQ(links.Count(DEFEND_TEXT), c.defendTexts);
+    EXPECT_EQ(links.Count(HALVED_TEXT), c.halvedTexts);
+    EXPECT_EQ(links.Count(DEFEND_TEXT), 0) << "a halved hit landed: it is no block";
     EXPECT_EQ(State(e), c.state);
     EXPECT_EQ(e->isDamaged, c.stunned);
     W().Destroy(&e->GetObject());
@@ -229,6 +230,27 @@ TEST_F(DefendTest, ADefendedHitThatEmptiesHealthKillsEvenWhileHitsAreOff) {
   EXPECT_EQ(State(e), "Die");
   tw.StepSeconds(0.6f);  // the body is gone from here on
   EXPECT_EQ(links.Names(), (std::vector<std::string>{"GenEnemy", "NextRound"}));
+}
+
+// Killed while its return from a defended hit was pending: the body stays down and only the
+// hand-over to the next enemy opens a round.
+TEST_F(DefendTest, KilledDuringItsReturnFromADefendedHitItStaysDown) {
+  Start([](game::DefendEnemy& f) {
+    f.percentUseSpecial = 1;
+    f.health = 15;
+    f.delayReturnIdleAfterDefend = 0.4f;
+    f.delayBeforeNextRound = 0.2f;
+  });
+  e->GetDamage(10);
+  tw.StepSeconds(0.2f);
+  e->GetDamage(30);
+  ASSERT_FALSE(e->health > 0);
+  for (int i = 0; i < 55; ++i) {  // up to the frame the body is removed
+    tw.Step();
+    ASSERT_EQ(State(e), "Die");
+  }
+  tw.StepSeconds(1);
+  EXPECT_EQ(links.Names(), (std::vector<std::string>{HALVED_TEXT, "GenEnemy", "NextRound"}));
 }
 
 TEST_F(DefendTest, TheSpecialStrikeHurtsThePlayerDirectlyUnlessItDefends) {

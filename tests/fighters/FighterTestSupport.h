@@ -75,6 +75,7 @@ struct LinkRecorder : game::FighterLinks {
 };
 
 const std::string DEFEND_TEXT = "ShowInfoText " + std::to_string(game::TypeText::TYPE_DEFEND);
+const std::string HALVED_TEXT = "ShowInfoText " + std::to_string(game::TypeText::TYPE_HALVED);
 
 struct FighterFixture : ::testing::Test {
   test::TestWorld tw;

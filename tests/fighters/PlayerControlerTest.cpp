@@ -2,6 +2,8 @@
 // defence window, one death, the close-combat ray and the end of a skill after a kill.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fighters/FighterTestSupport.h"
 
 using namespace fightertest;
@@ -170,6 +172,45 @@ TEST_F(PlayerTest, DeathComesOnceAtOrBelowZeroAndLaterHitsOnlyLowerTheBar) {
   tw.Step(3);
   EXPECT_EQ(links.Count("GameOver"), 1);
   EXPECT_FLOAT_EQ(p->rig2d->velocity().x, pushed.x);
+}
+
+// A fighter that falls while its return to rest, a skill or its end is still pending does none
+// of them: the match is over, so no round may open and the body stays down.
+TEST_F(PlayerTest, AFallenFighterDropsItsPendingRoutines) {
+  struct Case {
+    const char* pending;
+    std::function<void(PlayerControler&)> start;
+  } cases[] = {
+      {"the return after a stun", [](PlayerControler& f) { f.GetDamage(10); }},
+      {"a skill after a hit on the bar", [](PlayerControler& f) { f.Attack(); }},
+      {"the end of a skill after a kill", [&](PlayerControler& f) {
+         links.mode = GameController::MODE_TEMP;
+         f.StartRoutine("ReturnIdleAfterUseSkill");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pending);
+    links.calls.clear();
+    links.mode = GameController::MODE_ATK;
+    Start([](PlayerControler& f) {
+      f.MAX_STUN_COOLDOWN = 0.2f;
+      f.nextRoundDelay = 1;
+      f.delayBeforeAtk = 0.6f;
+      f.delayBeforeNextRound = 0.5f;
+    });
+    c.start(*p);
+    tw.StepSeconds(0.4f);
+    p->GetDamage(200);
+    for (int i = 0; i < 150; ++i) {
+      tw.Step();
+      ASSERT_EQ(State(p), "Die");
+    }
+    EXPECT_EQ(links.Count("NextRound"), 0);
+    EXPECT_EQ(links.Count("GameOver"), 1);
+    EXPECT_EQ(p->indexOfSkill, 0) << "the pending skill never started";
+    W().Destroy(&p->GetObject());
+    tw.Step();
+  }
 }
 
 TEST_F(PlayerTest, TheCloseCombatRayHitsEveryEnemyWithinTwoUnitsToWorldRight) {

@@ -1,0 +1,25 @@
+// Whether a skill reached the other side's fighter.
+#include "fighters/SkillReach.h"
+
+#include "fighters/AbstractCharacterControler.h"
+#include "platform/core/SceneObject.h"
+#include "skills/SkillHelper.h"
+
+namespace game {
+
+void SkillReach::Arm(AbstractCharacterControler* target) {
+  target_ = target;
+  mark_ = target ? target->hitsMet : 0;
+}
+
+AbstractCharacterControler* SkillReach::MissedTarget() const {
+  AbstractCharacterControler* target = target_.Get();
+  return target && target->hitsMet == mark_ ? target : nullptr;
+}
+
+bool SkillReach::InFlight(platform::SceneObject& fighter) {
+  SkillHelper* helper = fighter.GetComponent<SkillHelper>();
+  return helper && helper->HasLiveCopies();
+}
+
+}  // namespace game

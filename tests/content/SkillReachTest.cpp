@@ -1,0 +1,132 @@
+// Every shipped skill reaches the other side's fighter in the match scene: each fighter's skills
+// land on an enemy, and each enemy's skills and special land on the player's fighter. A skill
+// that flies past its target leaves the round waiting for a stun that never comes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/ContentChecks.h"
+#include "fighters/AndroidEnemy.h"
+#include "fighters/DefendEnemy.h"
+#include "fighters/EnemyControler.h"
+#include "fighters/PlayerControler.h"
+#include "fighters/TeleportEnemy.h"
+#include "match/EnemySpawner.h"
+#include "match/PlayerSpawner.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Rect.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TemplateLibrary.h"
+
+using namespace platform;
+
+namespace {
+
+// The shipped roster and enemies, as the match scene's spawners list them.
+struct Lists {
+  std::vector<std::string> players, enemies;
+};
+
+Lists SpawnerLists() {
+  test::TestWorld w;
+  w.LoadScene("match");
+  Lists out;
+  for (auto& t : game::PlayerSpawner::instance->players) out.players.push_back(t.name);
+  for (auto& t : game::EnemySpawner::instance->enemies) out.enemies.push_back(t.name);
+  return out;
+}
+
+// The fighter whose hit box lies inside every other one of its list: what reaches it reaches them all.
+int32_t SmallestBody(const std::vector<std::string>& templates) {
+  test::TestWorld w;
+  std::vector<Rect> boxes;
+  for (auto& name : templates) {
+    SceneObject* o = Spawn(*TemplateLibrary::Global().Get(name), Vec3{});
+    auto* box = o ? o->GetComponent<BoxCollider2D>() : nullptr;
+    boxes.push_back(box ? Rect::FromCenter(box->offset, box->size) : Rect{});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    bool inside = true;
+    for (auto& b : boxes)
+      inside = inside && b.min.x <= boxes[i].min.x && b.min.y <= boxes[i].min.y && b.max.x >= boxes[i].max.x &&
+               b.max.y >= boxes[i].max.y;
+    if (inside) return static_cast<int32_t>(i);
+  }
+  ADD_FAILURE() << "no hit box lies inside all the others; pick the targets anew";
+  return 0;
+}
+
+// The match scene with the chosen fighter and enemy, both at rest on the ground, the enemy's
+// escapes switched off so that only the reach of a skill decides whether it lands.
+struct Arena {
+  test::TestWorld w;
+  game::PlayerControler* player = nullptr;
+  game::EnemyControler* enemy = nullptr;
+
+  Arena(int32_t playerIndex, int32_t enemyIndex) {
+    Prefs::SetInt("indexPlayer", playerIndex);
+    w.LoadScene("match");
+    game::EnemySpawner::instance->isTest = true;
+    game::EnemySpawner::instance->testEnemyIndex = enemyIndex;
+    w.Step();
+    player = game::PlayerControler::instance.Get();
+    enemy = game::EnemyControler::instance.Get();
+    if (!player || !enemy) return;
+    if (auto* a = dynamic_cast<game::AndroidEnemy*>(enemy)) a->percentUseSpecial = 0;
+    if (auto* d = dynamic_cast<game::DefendEnemy*>(enemy)) d->percentUseSpecial = 0;
+    if (auto* t = dynamic_cast<game::TeleportEnemy*>(enemy)) t->percentTeleport = 0;
+    w.StepSeconds(1.5f);  // the opening pose, and both bodies have landed
+  }
+
+  // Steps until `hurt` lost health, at most `seconds` of frames; true when it did.
+  bool Hurts(game::AbstractCharacterControler& hurt, float seconds = 8) {
+    float before = hurt.health;
+    for (int i = 0; i < static_cast<int>(seconds / test::TestWorld::STEP) && !(hurt.health < before); ++i) w.Step();
+    return hurt.health < before;
+  }
+};
+
+TEST(SkillReach, EveryFightersSkillsLandOnTheEnemy) {
+  Lists lists = SpawnerLists();
+  ASSERT_FALSE(lists.players.empty());
+  const int32_t target = SmallestBody(lists.enemies);
+  for (int32_t p = 0; p < static_cast<int32_t>(lists.players.size()); ++p) {
+    size_t skills = 0;
+    for (size_t k = 0; k == 0 || k < skills; ++k) {
+      Arena a(p, target);
+      ASSERT_TRUE(a.player && a.enemy) << lists.players[p];
+      skills = a.player->skills.size();
+      ASSERT_GT(skills, 0u) << lists.players[p];
+      a.player->indexOfSkill = static_cast<int32_t>(k);
+      a.player->Attack();
+      EXPECT_TRUE(a.Hurts(*a.enemy)) << lists.players[p] << "'s " << a.player->skills[k] << " never reaches "
+                                     << lists.enemies[target];
+    }
+  }
+}
+
+TEST(SkillReach, EveryEnemysSkillsAndSpecialLandOnThePlayersFighter) {
+  Lists lists = SpawnerLists();
+  ASSERT_FALSE(lists.enemies.empty());
+  const int32_t target = SmallestBody(lists.players);
+  for (int32_t e = 0; e < static_cast<int32_t>(lists.enemies.size()); ++e) {
+    size_t skills = 0;
+    // Every ordinary skill by a missed tap, then the special after a failed defend row.
+    for (size_t k = 0; k == 0 || k <= skills; ++k) {
+      Arena a(target, e);
+      ASSERT_TRUE(a.player && a.enemy) << lists.enemies[e];
+      skills = a.enemy->skills.size();
+      ASSERT_GT(skills, 0u) << lists.enemies[e];
+      bool special = k == skills;
+      std::string name = special ? a.enemy->specialSkillName : a.enemy->skills[k];
+      if (!special) a.enemy->indexOfSkill = static_cast<int32_t>(k);
+      a.enemy->StartRoutine(special ? "SpecialAttack" : "Attack");
+      EXPECT_TRUE(a.Hurts(*a.player)) << lists.enemies[e] << "'s " << name << " never reaches "
+                                      << lists.players[target];
+    }
+  }
+}
+
+}  // namespace
