@@ -73,7 +73,7 @@ platform::Routine MovingPart::ChangeDirectionThread() {
 
 void MovingPart::OnFrame() {
   // The desktop test key reports a tap whatever the bar or the match say.
-  if (Input::DevKeyDown(platform::Key::W) || (Input::PointerDown() && TapCounts())) {
+  if (Input::DevKeyDown(platform::Key::W) || (Input::WorldPointerDown() && TapCounts())) {
     StopAndReport(*this);
     return;
   }

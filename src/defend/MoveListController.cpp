@@ -106,7 +106,7 @@ void MoveListController::OnEnable() {
 }
 
 void MoveListController::OnFrame() {
-  if (!canPress || !platform::Input::PointerDown() || MatchPaused()) return;
+  if (!canPress || !platform::Input::WorldPointerDown() || MatchPaused()) return;
   std::string side = TappedSide();
   if (side.empty()) return;
   int32_t count = std::min(numArrow, static_cast<int32_t>(arrows.size()));

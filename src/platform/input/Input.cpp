@@ -23,6 +23,7 @@ Input* Input::Current() {
 }
 
 bool Input::PointerDown() { Input* i = Current(); return i && !i->captured_ && i->down_; }
+bool Input::WorldPointerDown() { Input* i = Current(); return i && !i->captured_ && i->down_ && !i->claimed_; }
 bool Input::PointerUp() { Input* i = Current(); return i && !i->captured_ && i->up_; }
 bool Input::PointerHeld() { Input* i = Current(); return i && !i->captured_ && i->held_; }
 Vec2 Input::PointerPosition() { Input* i = Current(); return i ? i->position_ : Vec2{}; }
@@ -78,10 +79,11 @@ void Input::BeginFrame(World&) {
   if (up_) held_ = false;
   position_ = queuedPosition_;
   keys_ = queuedKeys_;
+  claimed_ = fromKey_ = false;
   if (!down_)
     for (const TapBinding& b : tapBindings_)
       if (keys_[static_cast<size_t>(b.key)]) {
-        down_ = up_ = true;
+        down_ = up_ = fromKey_ = true;
         position_ = {b.screenFraction.x * width_, b.screenFraction.y * height_};
         break;
       }

@@ -34,6 +34,9 @@ class Input : public System {
 
   // --- what scripts read (the current world's input) ---
   static bool PointerDown();  // went down this frame
+  // Went down this frame and no interactable widget took it: a tap on the world, the only kind
+  // the marker and the arrows judge. A press on a button belongs to the button alone.
+  static bool WorldPointerDown();
   static bool PointerUp();    // went up this frame
   static bool PointerHeld();
   static Vec2 PointerPosition();
@@ -56,6 +59,13 @@ class Input : public System {
   void SetCaptured(bool captured) { captured_ = captured; }
   bool Captured() const { return captured_; }
   bool RawPointerDown() const { return down_; }
+  // The UI system claims this frame's press when it lands on an interactable widget; it does so
+  // while latching, before any script's every-frame step reads the pointer.
+  void ClaimPointer() { claimed_ = true; }
+  bool PointerClaimed() const { return claimed_; }
+  // This frame's press and release were made by a key binding: a tap meant for the world
+  // (the bar, a half of the screen), which no widget receives.
+  bool TapFromKey() const { return fromKey_; }
   bool RawPointerUp() const { return up_; }
   Vec2 RawPointerPosition() const { return position_; }
   bool RawKeyDown(Key k) const { return keys_[static_cast<size_t>(k)]; }
@@ -81,7 +91,7 @@ class Input : public System {
   Vec2 queuedPosition_;
   std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{};
   // Latched for this frame.
-  bool down_ = false, up_ = false, held_ = false;
+  bool down_ = false, up_ = false, held_ = false, claimed_ = false, fromKey_ = false;
   Vec2 position_;
   std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
   int width_ = 1280, height_ = 720;
