@@ -3,17 +3,21 @@
 // Backends and tests inject events between frames; they are latched at the start of a frame.
 //
 // A backend must provide: PointerPressed/PointerReleased/PointerMoved with positions in pixels
-// from the bottom-left, KeyPressed for every key of the Key list it can produce, SetScreenSize
-// whenever the drawable size changes, and FocusChanged when the window gains or loses focus.
+// from the bottom-left, KeyPressed/KeyReleased for every key of the Key list it can produce,
+// SetScreenSize whenever the drawable size changes, FocusChanged when the window gains or loses
+// focus, and WindowClosed when the user closes it. Every event but a move also goes to the
+// observer, if one is set (the run's recorder).
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/System.h"
+#include "platform/input/InputEvent.h"
 
 namespace platform {
 
@@ -27,6 +31,7 @@ enum class Key {
   COUNT
 };
 const char* KeyName(Key key);
+inline bool IsGamepadKey(Key k) { return k >= Key::GamepadA && k < Key::COUNT; }
 
 class Input : public System {
  public:
@@ -41,6 +46,7 @@ class Input : public System {
   static bool PointerHeld();
   static Vec2 PointerPosition();
   static bool KeyDown(Key key);
+  static bool KeyHeld(Key key);
   // The desktop test keys (W, Space, D, R) count only when dev keys are switched on.
   static bool DevKeyDown(Key key);
   static int ScreenWidth();
@@ -51,7 +57,15 @@ class Input : public System {
   void PointerReleased(Vec2 pixels);
   void PointerMoved(Vec2 pixels);
   void KeyPressed(Key key);
+  void KeyReleased(Key key);
   void SetScreenSize(int width, int height);
+  // Scripts hear it (OnApplicationFocus) as the next frame starts, in the order it came.
+  void FocusChanged(bool focused);
+  // Only reported: the backend itself asks the application to quit.
+  void WindowClosed();
+  void SetObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
+  // One recorded event, through the entry point that made it (a Close does nothing here).
+  void Inject(const InputEvent& e);
   void SetDevKeys(bool on) { devKeys_ = on; }
   bool DevKeys() const { return devKeys_; }
   // While captured (a full-screen ad is up), scripts see no pointer or key events; the
@@ -86,14 +100,19 @@ class Input : public System {
 
  private:
   static Input* Current();
+  void Report(const InputEvent& e) {
+    if (observer_) observer_(e);
+  }
   // Queued since the last frame.
   bool queuedDown_ = false, queuedUp_ = false;
   Vec2 queuedPosition_;
-  std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{};
+  std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{}, queuedHeld_{};
+  std::vector<bool> queuedFocus_;
+  std::function<void(const InputEvent&)> observer_;
   // Latched for this frame.
   bool down_ = false, up_ = false, held_ = false, claimed_ = false, fromKey_ = false;
   Vec2 position_;
-  std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
+  std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{}, heldKeys_{};
   int width_ = 1280, height_ = 720;
   bool devKeys_ = false;
   bool captured_ = false;
