@@ -40,7 +40,8 @@ void InputRecorder::EndFrame(const World& world) {
 void InputRecorder::Finish(const World& world) {
   if (finished_) return;
   finished_ = true;
-  for (const ReplayEvent& e : pending_) Write(EventToJson(e));
+  // Whatever is still pending arrived for a frame that never ran (the built-in player's tap in
+  // the last frame): no part of the run saw it. A window close is always followed by a frame.
   pending_.clear();
   Write(EndToJson(static_cast<int64_t>(world.GetTime().frame)));
   out_.flush();

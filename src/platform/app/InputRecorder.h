@@ -26,7 +26,7 @@ class InputRecorder {
   void Attach(World& world, Input& input);
   // After each frame: its events, then its real step when that differs from the last one.
   void EndFrame(const World& world);
-  // At exit: what is still pending (a window close) and the end line.
+  // At exit: the end line, with the last frame that ran.
   void Finish(const World& world);
   bool Good() const { return out_.good(); }
 

@@ -50,6 +50,7 @@ TEST(ReplayFormat, EveryEventKindRoundTrips) {
   in.WindowClosed();
   tw.World().Step(0.0213f);
   recorder.EndFrame(tw.World());
+  in.PointerPressed({5, 5});  // for a frame that never runs: left out
   recorder.Finish(tw.World());
 
   auto parsed = ParseReplay(text.str());
