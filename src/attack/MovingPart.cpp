@@ -22,7 +22,8 @@ bool MatchIsPlaying() {
 }
 
 // A tap counts while the bar waits for one, below the top fifth of the screen (where the
-// match's buttons sit) and only during play.
+// match's buttons sit) and only during play. The caller reads only taps no widget took: a
+// click on Resume is the button's, not a tap on the bar.
 bool TapCounts() {
   StatusBar* bar = StatusBar::instance.Get();
   if (!bar || !bar->canTap) return false;

@@ -105,6 +105,7 @@ void MoveListController::OnEnable() {
   currentStep = 0;
 }
 
+// The whole screen counts, except a press that a widget took (the pause button).
 void MoveListController::OnFrame() {
   if (!canPress || !platform::Input::WorldPointerDown() || MatchPaused()) return;
   std::string side = TappedSide();
