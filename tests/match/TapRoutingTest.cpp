@@ -101,7 +101,8 @@ TEST_F(TapRouting, OnlyTheBarsKeysTapTheBar) {
 
 TEST_F(TapRouting, ArrowsKeysTapTheirHalfOnlyWhileARowIsUp) {
   game::MoveListController& row = OpenDefendRow();
-  Key1(Key::Enter);  // the bar's key taps the middle line, which the row ignores
+  Key1(Key::Enter);  // the bar's key is off while the bar is hidden
+  EXPECT_FALSE(platform::Input::PointerDown());
   EXPECT_EQ(row.currentStep, 0);
   EXPECT_TRUE(row.canPress);
   Key1(row.arrows[0]->currentDirection == "right" ? Key::D : Key::A);
