@@ -35,11 +35,6 @@ bool Input::KeyDown(Key key) {
   return i && !i->captured_ && i->keys_[static_cast<size_t>(key)];
 }
 
-bool Input::KeyHeld(Key key) {
-  Input* i = Current();
-  return i && !i->captured_ && i->heldKeys_[static_cast<size_t>(key)];
-}
-
 bool Input::DevKeyDown(Key key) {
   Input* i = Current();
   return i && i->devKeys_ && KeyDown(key);
@@ -78,12 +73,11 @@ void Input::PointerReleased(Vec2 pixels) {
 void Input::PointerMoved(Vec2 pixels) { queuedPosition_ = pixels; }
 void Input::KeyPressed(Key key) {
   if (key == Key::COUNT) return;
-  queuedKeys_[static_cast<size_t>(key)] = queuedHeld_[static_cast<size_t>(key)] = true;
+  queuedKeys_[static_cast<size_t>(key)] = true;
   Report(KeyEvent(InputEvent::Kind::KeyDown, key));
 }
 void Input::KeyReleased(Key key) {
   if (key == Key::COUNT) return;
-  queuedHeld_[static_cast<size_t>(key)] = false;
   Report(KeyEvent(InputEvent::Kind::KeyUp, key));
 }
 void Input::SetScreenSize(int width, int height) {
@@ -149,7 +143,6 @@ void Input::BeginFrame(World& world) {
         position_ = {b.screenFraction.x * width_, b.screenFraction.y * height_};
         break;
       }
-  heldKeys_ = queuedHeld_;
   queuedDown_ = queuedUp_ = false;
   queuedKeys_.fill(false);
   std::vector<bool> focus;

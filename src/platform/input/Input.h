@@ -46,7 +46,6 @@ class Input : public System {
   static bool PointerHeld();
   static Vec2 PointerPosition();
   static bool KeyDown(Key key);
-  static bool KeyHeld(Key key);
   // The desktop test keys (W, Space, D, R) count only when dev keys are switched on.
   static bool DevKeyDown(Key key);
   static int ScreenWidth();
@@ -57,7 +56,7 @@ class Input : public System {
   void PointerReleased(Vec2 pixels);
   void PointerMoved(Vec2 pixels);
   void KeyPressed(Key key);
-  void KeyReleased(Key key);
+  void KeyReleased(Key key);  // only reported: no script reads a key's release
   void SetScreenSize(int width, int height);
   // Scripts hear it (OnApplicationFocus) as the next frame starts, in the order it came.
   void FocusChanged(bool focused);
@@ -106,13 +105,13 @@ class Input : public System {
   // Queued since the last frame.
   bool queuedDown_ = false, queuedUp_ = false;
   Vec2 queuedPosition_;
-  std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{}, queuedHeld_{};
+  std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{};
   std::vector<bool> queuedFocus_;
   std::function<void(const InputEvent&)> observer_;
   // Latched for this frame.
   bool down_ = false, up_ = false, held_ = false, claimed_ = false, fromKey_ = false;
   Vec2 position_;
-  std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{}, heldKeys_{};
+  std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
   int width_ = 1280, height_ = 720;
   bool devKeys_ = false;
   bool captured_ = false;
