@@ -22,7 +22,8 @@ bool MatchIsPlaying() {
 }
 
 // A tap counts while the bar waits for one, below the top fifth of the screen (where the
-// match's buttons sit) and only during play.
+// match's buttons sit) and only during play. The caller reads only taps no widget took: a
+// click on Resume is the button's, not a tap on the bar.
 bool TapCounts() {
   StatusBar* bar = StatusBar::instance.Get();
   if (!bar || !bar->canTap) return false;
@@ -73,7 +74,7 @@ platform::Routine MovingPart::ChangeDirectionThread() {
 
 void MovingPart::OnFrame() {
   // The desktop test key reports a tap whatever the bar or the match say.
-  if (Input::DevKeyDown(platform::Key::W) || (Input::PointerDown() && TapCounts())) {
+  if (Input::DevKeyDown(platform::Key::W) || (Input::WorldPointerDown() && TapCounts())) {
     StopAndReport(*this);
     return;
   }

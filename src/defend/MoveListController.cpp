@@ -105,8 +105,9 @@ void MoveListController::OnEnable() {
   currentStep = 0;
 }
 
+// The whole screen counts, except a press that a widget took (the pause button).
 void MoveListController::OnFrame() {
-  if (!canPress || !platform::Input::PointerDown() || MatchPaused()) return;
+  if (!canPress || !platform::Input::WorldPointerDown() || MatchPaused()) return;
   std::string side = TappedSide();
   if (side.empty()) return;
   int32_t count = std::min(numArrow, static_cast<int32_t>(arrows.size()));

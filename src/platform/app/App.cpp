@@ -3,17 +3,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
 
 #include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/InputRecorder.h"
+#include "platform/app/ReplayPlayer.h"
+#include "platform/app/ReplaySetup.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
@@ -53,19 +59,23 @@ std::string SceneName(const std::string& scene) {
   return scene;
 }
 
-int Run(const AppOptions& o, const GameHooks& hooks) {
+int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
   if (!o.dataDir.empty()) Paths::SetDataDirOverride(o.dataDir);
   OpenLog(o);
   Settings settings;
   settings.LoadStandardFiles();
   Settings::Use(&settings);
   Paths::EnsureDir(Paths::DataDir());
+  // A replay runs on the recorded progress in memory: it never touches the player's own file,
+  // so it needs no lock on the data folder either.
   DataLock lock;
-  if (!lock.Acquire(Paths::DataDir())) return 1;
-  PreferenceStore store(Paths::DataDir() + "/prefs");
+  if (!player && !lock.Acquire(Paths::DataDir())) return 1;
+  PreferenceStore store(player ? "" : Paths::DataDir() + "/prefs");
   store.Load();
+  if (player) ApplyReplayState(player->Header(), settings, store);
   Prefs::Use(&store);
-  Random::Seed(o.seed ? *o.seed : std::random_device{}());
+  uint64_t seed = o.seed ? *o.seed : std::random_device{}();  // a recording names the seed it drew
+  Random::Seed(seed);
 
   RegisterRuntimeClasses();
   if (hooks.registerClasses) hooks.registerClasses();
@@ -77,13 +87,15 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   ro.screenWidth = o.windowWidth;
   ro.screenHeight = o.windowHeight;
   InstallSystems(world, ro);
-  if (o.headless) {
-    // Headless runs read calendar time from game frames, so ad pacing and daily rewards
-    // replay the same way for the same seed, however fast the machine runs the frames.
-    int64_t start = Clock::UtcNowMillis();
+  int64_t clockStart = player ? player->Header().clockStart : Clock::UtcNow().unixSeconds;
+  int utcOffset = player ? player->Header().utcOffset : Clock::LocalOffsetSeconds();
+  if (o.headless || player || !o.record.empty()) {
+    // Headless, recorded and replayed runs read calendar time from game frames, so ad pacing
+    // and daily rewards replay the same way for the same seed, however fast the frames run.
+    int64_t startMillis = clockStart * 1000;
     World* w = &world;
-    Clock::SetSourceMillis([start, w] { return start + static_cast<int64_t>(w->GetTime().realNow * 1000.0); },
-                           Clock::LocalOffsetSeconds());
+    Clock::SetSourceMillis(
+        [startMillis, w] { return startMillis + static_cast<int64_t>(w->GetTime().realNow * 1000.0); }, utcOffset);
   }
   std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
   if (!driver) return 1;
@@ -95,14 +107,23 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
     std::fprintf(stderr, "--scene: no scene with build index %s (0 menu, 1 match, 2 tutorial)\n", o.scene.c_str());
     return 1;
   }
+  std::ofstream recordFile;
+  std::unique_ptr<InputRecorder> recorder;
+  if (!o.record.empty()) {
+    recordFile.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!recordFile) {
+      std::fprintf(stderr, "--record: %s cannot be written\n", o.record.c_str());
+      return 2;
+    }
+    recorder = std::make_unique<InputRecorder>(
+        recordFile, RecordingHeader(o, seed, ro.devKeys, clockStart, utcOffset, settings, store));
+    recorder->Attach(world, *world.GetSystem<Input>());
+  }
+  if (player) driver->SetLiveInput(false);
   world.GetSystem<SceneManager>()->LoadNow(world, scene);
 
-  while (!Application::QuitRequested() && (o.frames < 0 || static_cast<int64_t>(world.GetTime().frame) < o.frames)) {
-    if (!driver->BeginFrame(world)) Application::Quit();
-    bool shot = !o.screenshot.empty() && static_cast<int64_t>(world.GetTime().frame) + 1 == o.atFrame;
-    driver->Step(world, shot);
-    if (shot) driver->Screenshot(world, o.screenshot);
-  }
+  RunFrames(world, *driver, {o.frames, o.screenshot, o.atFrame, recorder.get(), player});
+  if (recorder) recorder->Finish(world);
   world.ApplicationQuit();
   store.RetryFailedSave();
   if (o.summary == "json") PrintSummary(world, hooks);
@@ -117,8 +138,10 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
 int RunApp(int argc, char** argv, const GameHooks& hooks) {
   AppOptions options;
   if (auto code = ParseCommandLine(argc, argv, options)) return *code;
+  std::unique_ptr<ReplayPlayer> player;
+  if (auto code = PrepareReplay(options, player)) return *code;
   try {
-    return Run(options, hooks);
+    return Run(options, player.get(), hooks);
   } catch (const ContentError& e) {
     std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
     Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());

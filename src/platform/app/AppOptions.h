@@ -21,6 +21,8 @@ struct AppOptions {
   std::string screenshot;
   int64_t atFrame = -1;
   std::optional<float> autoplay;  // hit rate of the built-in player
+  std::string record;             // --record FILE: write the run's inputs
+  std::string replay;             // --replay FILE: play a recorded run back
 };
 
 // Parses argv. Returns an exit code when the program should stop now (--help, --version,

@@ -31,6 +31,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   app.add_flag("--dev-keys", out.devKeys, "Enable the test keys W, Space, D and R");
   app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen");
   app.add_option("--window", window, "Window size WxH (default 1280x720)");
+  app.add_option("--record", out.record, "Write the run's inputs to FILE (JSON lines), to replay it later");
+  app.add_option("--replay", out.replay, "Play back a run recorded with --record, to the same end");
 
   try {
     app.parse(argc, argv);

@@ -18,11 +18,11 @@ void HeadlessDriver::Step(World& world, bool drawForScreenshot) {
   if (drawForScreenshot && render) {
     if (!target_) target_ = std::make_unique<SoftwareRenderTarget>(SpriteCatalogue::Global().Sprites(), width_, height_);
     render->SetBackend(target_.get());
-    world.Step(HEADLESS_STEP);
+    world.Step(StepOr(HEADLESS_STEP));
     render->SetBackend(nullptr);
     return;
   }
-  world.Step(HEADLESS_STEP);
+  world.Step(StepOr(HEADLESS_STEP));
 }
 
 bool HeadlessDriver::Screenshot(World&, const std::string& path) {

@@ -26,9 +26,9 @@ void WindowDriver::Attach(World& world) {
     if (auto mixer = SdlMixer::Open()) audio->SetMixer(std::move(mixer));
 }
 
-bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world); }
+bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, liveInput_); }
 
-void WindowDriver::Step(World& world, bool) { world.Step(window_->MeasureFrame()); }
+void WindowDriver::Step(World& world, bool) { world.Step(StepOr(window_->MeasureFrame())); }
 
 bool WindowDriver::Screenshot(World&, const std::string& path) { return window_->Screenshot(path); }
 

@@ -19,9 +19,11 @@ class WindowDriver : public FrameDriver {
   bool BeginFrame(World& world) override;
   void Step(World& world, bool drawForScreenshot) override;
   bool Screenshot(World& world, const std::string& path) override;
+  void SetLiveInput(bool on) override { liveInput_ = on; }
 
  private:
   std::unique_ptr<SdlWindow> window_;
+  bool liveInput_ = true;
 };
 
 }  // namespace platform

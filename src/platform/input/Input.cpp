@@ -23,6 +23,7 @@ Input* Input::Current() {
 }
 
 bool Input::PointerDown() { Input* i = Current(); return i && !i->captured_ && i->down_; }
+bool Input::WorldPointerDown() { Input* i = Current(); return i && !i->captured_ && i->down_ && !i->claimed_; }
 bool Input::PointerUp() { Input* i = Current(); return i && !i->captured_ && i->up_; }
 bool Input::PointerHeld() { Input* i = Current(); return i && !i->captured_ && i->held_; }
 Vec2 Input::PointerPosition() { Input* i = Current(); return i ? i->position_ : Vec2{}; }
@@ -39,21 +40,77 @@ bool Input::DevKeyDown(Key key) {
   return i && i->devKeys_ && KeyDown(key);
 }
 
+namespace {
+
+InputEvent Event(InputEvent::Kind kind, Vec2 at = {}, int width = 0, int height = 0) {
+  InputEvent e;
+  e.kind = kind;
+  e.at = at;
+  e.width = width;
+  e.height = height;
+  return e;
+}
+
+InputEvent KeyEvent(InputEvent::Kind kind, Key key) {
+  InputEvent e = Event(kind);
+  e.key = key;
+  return e;
+}
+
+}  // namespace
+
 void Input::PointerPressed(Vec2 pixels) {
   queuedDown_ = true;
   queuedPosition_ = pixels;
+  Report(Event(InputEvent::Kind::PointerDown, pixels, width_, height_));
 }
 void Input::PointerReleased(Vec2 pixels) {
   queuedUp_ = true;
   queuedPosition_ = pixels;
+  Report(Event(InputEvent::Kind::PointerUp, pixels, width_, height_));
 }
+// Not reported: nothing reads the pointer between a press and its release.
 void Input::PointerMoved(Vec2 pixels) { queuedPosition_ = pixels; }
 void Input::KeyPressed(Key key) {
-  if (key != Key::COUNT) queuedKeys_[static_cast<size_t>(key)] = true;
+  if (key == Key::COUNT) return;
+  queuedKeys_[static_cast<size_t>(key)] = true;
+  Report(KeyEvent(InputEvent::Kind::KeyDown, key));
+}
+void Input::KeyReleased(Key key) {
+  if (key == Key::COUNT) return;
+  Report(KeyEvent(InputEvent::Kind::KeyUp, key));
 }
 void Input::SetScreenSize(int width, int height) {
-  width_ = width > 0 ? width : 1;
-  height_ = height > 0 ? height : 1;
+  width = width > 0 ? width : 1;
+  height = height > 0 ? height : 1;
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  Report(Event(InputEvent::Kind::Resize, {}, width, height));
+}
+void Input::FocusChanged(bool focused) {
+  queuedFocus_.push_back(focused);
+  InputEvent e = Event(InputEvent::Kind::Focus);
+  e.focused = focused;
+  Report(e);
+}
+void Input::WindowClosed() { Report(Event(InputEvent::Kind::Close)); }
+
+void Input::Inject(const InputEvent& e) {
+  // A press made on a screen of another size lands at the same place relative to the screen.
+  Vec2 at = e.at;
+  if (e.width > 0 && e.height > 0 && (e.width != width_ || e.height != height_))
+    at = {e.at.x * static_cast<float>(width_) / static_cast<float>(e.width),
+          e.at.y * static_cast<float>(height_) / static_cast<float>(e.height)};
+  switch (e.kind) {
+    case InputEvent::Kind::PointerDown: PointerPressed(at); break;
+    case InputEvent::Kind::PointerUp: PointerReleased(at); break;
+    case InputEvent::Kind::KeyDown: KeyPressed(e.key); break;
+    case InputEvent::Kind::KeyUp: KeyReleased(e.key); break;
+    case InputEvent::Kind::Focus: FocusChanged(e.focused); break;
+    case InputEvent::Kind::Resize: SetScreenSize(e.width, e.height); break;
+    case InputEvent::Kind::Close: break;
+  }
 }
 
 bool KeyFromName(const std::string& name, Key& out) {
@@ -71,22 +128,26 @@ void Input::RemoveTapBindings(const void* owner) {
                      tapBindings_.end());
 }
 
-void Input::BeginFrame(World&) {
+void Input::BeginFrame(World& world) {
   down_ = queuedDown_;
   up_ = queuedUp_;
   if (down_) held_ = true;
   if (up_) held_ = false;
   position_ = queuedPosition_;
   keys_ = queuedKeys_;
+  claimed_ = fromKey_ = false;
   if (!down_)
     for (const TapBinding& b : tapBindings_)
       if (keys_[static_cast<size_t>(b.key)]) {
-        down_ = up_ = true;
+        down_ = up_ = fromKey_ = true;
         position_ = {b.screenFraction.x * width_, b.screenFraction.y * height_};
         break;
       }
   queuedDown_ = queuedUp_ = false;
   queuedKeys_.fill(false);
+  std::vector<bool> focus;
+  focus.swap(queuedFocus_);
+  for (bool f : focus) world.ApplicationFocus(f);
 }
 
 }  // namespace platform

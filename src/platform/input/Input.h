@@ -3,17 +3,21 @@
 // Backends and tests inject events between frames; they are latched at the start of a frame.
 //
 // A backend must provide: PointerPressed/PointerReleased/PointerMoved with positions in pixels
-// from the bottom-left, KeyPressed for every key of the Key list it can produce, SetScreenSize
-// whenever the drawable size changes, and FocusChanged when the window gains or loses focus.
+// from the bottom-left, KeyPressed/KeyReleased for every key of the Key list it can produce,
+// SetScreenSize whenever the drawable size changes, FocusChanged when the window gains or loses
+// focus, and WindowClosed when the user closes it. Every event but a move also goes to the
+// observer, if one is set (the run's recorder).
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/System.h"
+#include "platform/input/InputEvent.h"
 
 namespace platform {
 
@@ -27,6 +31,7 @@ enum class Key {
   COUNT
 };
 const char* KeyName(Key key);
+inline bool IsGamepadKey(Key k) { return k >= Key::GamepadA && k < Key::COUNT; }
 
 class Input : public System {
  public:
@@ -34,6 +39,9 @@ class Input : public System {
 
   // --- what scripts read (the current world's input) ---
   static bool PointerDown();  // went down this frame
+  // Went down this frame and no interactable widget took it: a tap on the world, the only kind
+  // the marker and the arrows judge. A press on a button belongs to the button alone.
+  static bool WorldPointerDown();
   static bool PointerUp();    // went up this frame
   static bool PointerHeld();
   static Vec2 PointerPosition();
@@ -48,7 +56,15 @@ class Input : public System {
   void PointerReleased(Vec2 pixels);
   void PointerMoved(Vec2 pixels);
   void KeyPressed(Key key);
+  void KeyReleased(Key key);  // only reported: no script reads a key's release
   void SetScreenSize(int width, int height);
+  // Scripts hear it (OnApplicationFocus) as the next frame starts, in the order it came.
+  void FocusChanged(bool focused);
+  // Only reported: the backend itself asks the application to quit.
+  void WindowClosed();
+  void SetObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
+  // One recorded event, through the entry point that made it (a Close does nothing here).
+  void Inject(const InputEvent& e);
   void SetDevKeys(bool on) { devKeys_ = on; }
   bool DevKeys() const { return devKeys_; }
   // While captured (a full-screen ad is up), scripts see no pointer or key events; the
@@ -56,6 +72,13 @@ class Input : public System {
   void SetCaptured(bool captured) { captured_ = captured; }
   bool Captured() const { return captured_; }
   bool RawPointerDown() const { return down_; }
+  // The UI system claims this frame's press when it lands on an interactable widget; it does so
+  // while latching, before any script's every-frame step reads the pointer.
+  void ClaimPointer() { claimed_ = true; }
+  bool PointerClaimed() const { return claimed_; }
+  // This frame's press and release were made by a key binding: a tap meant for the world
+  // (the bar, a half of the screen), which no widget receives.
+  bool TapFromKey() const { return fromKey_; }
   bool RawPointerUp() const { return up_; }
   Vec2 RawPointerPosition() const { return position_; }
   bool RawKeyDown(Key k) const { return keys_[static_cast<size_t>(k)]; }
@@ -76,12 +99,17 @@ class Input : public System {
 
  private:
   static Input* Current();
+  void Report(const InputEvent& e) {
+    if (observer_) observer_(e);
+  }
   // Queued since the last frame.
   bool queuedDown_ = false, queuedUp_ = false;
   Vec2 queuedPosition_;
   std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{};
+  std::vector<bool> queuedFocus_;
+  std::function<void(const InputEvent&)> observer_;
   // Latched for this frame.
-  bool down_ = false, up_ = false, held_ = false;
+  bool down_ = false, up_ = false, held_ = false, claimed_ = false, fromKey_ = false;
   Vec2 position_;
   std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
   int width_ = 1280, height_ = 720;

@@ -86,16 +86,18 @@ void UiSystem::BeginFrame(World& world) {
     CancelPress();
     return;
   }
-  if (input->RawPointerDown()) Press(input->RawPointerPosition());
+  if (input->TapFromKey()) return;  // key taps are meant for the world, never a widget
+  if (input->RawPointerDown() && Press(input->RawPointerPosition())) input->ClaimPointer();
   if (input->RawPointerUp()) Release(input->RawPointerPosition());
 }
 
-void UiSystem::Press(Vec2 pixels) {
+bool UiSystem::Press(Vec2 pixels) {
   CancelPress();
   Selectable* s = HitTest(pixels);
-  if (!s || !s->interactable) return;
+  if (!s || !s->interactable) return false;
   s->pressed_ = true;
   pressed_ = s;
+  return true;
 }
 
 void UiSystem::Release(Vec2 pixels) {

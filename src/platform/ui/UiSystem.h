@@ -1,6 +1,7 @@
 // The screen's widgets: finds what a press lands on (topmost first, in draw order) and clicks
 // buttons and switches on release inside them, then adds the widgets to the frame's draw list
-// after the world, canvas by canvas. Input is only read: game code still sees every tap.
+// after the world, canvas by canvas. A press that an interactable widget takes is claimed in the
+// input, so the world's tap readers leave it alone.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ class UiSystem : public System, public DrawListProducer {
  public:
   explicit UiSystem(World& world) : world_(world) {}
 
-  // Presses and releases latched by the input system this frame (installed after it).
+  // Presses and releases latched by the input system this frame (installed after it, so the
+  // claim is known before any script's every-frame step).
   void BeginFrame(World& world) override;
   void AppendDrawCommands(DrawList& list) override;
 
@@ -38,7 +40,7 @@ class UiSystem : public System, public DrawListProducer {
   void Unregister(Canvas* c);
 
  private:
-  void Press(Vec2 pixels);
+  bool Press(Vec2 pixels);  // true when an interactable widget took it
   void Release(Vec2 pixels);
   void CancelPress();
   void Collect(SceneObject& o, std::vector<SceneObject*>& out) const;

@@ -176,6 +176,8 @@ TEST_F(Translator, WindowEventsReachFocusQuitAndResize) {
   auto* probe = tw.World().AddComponent<FocusProbe>(*tw.Create("probe"));
   Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_TRUE(probe->seen.empty()) << "focus reaches scripts as the next frame starts";
+  tw.Step();
   EXPECT_EQ(probe->seen, (std::vector<bool>{false, true}));
 
   EXPECT_TRUE(Send(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)).sizeChanged);

@@ -22,12 +22,15 @@ struct MenuProbe : Script {
     c.Operation("Say", &MenuProbe::Say);
   }
   std::vector<std::string> calls;
-  int taps = 0;
+  int taps = 0, worldTaps = 0;
   void Play() { calls.push_back("Play"); }
   void Pick(int32_t i) { calls.push_back("Pick " + std::to_string(i)); }
   void SetSound(bool on) { calls.push_back(on ? "SetSound on" : "SetSound off"); }
   void Say(const std::string& s) { calls.push_back("Say " + s); }
-  void OnFrame() override { taps += Input::PointerDown() ? 1 : 0; }
+  void OnFrame() override {
+    taps += Input::PointerDown() ? 1 : 0;
+    worldTaps += Input::WorldPointerDown() ? 1 : 0;
+  }
 };
 
 // A menu object, and a canvas with a button (with a label) at the centre, 200 x 100, a switch
@@ -122,6 +125,18 @@ TEST_F(UiInputTest, GameCodeStillSeesEveryTap) {
   tw.Tap({50, 50});
   tw.Step();
   EXPECT_EQ(menu->taps, 2);
+}
+
+TEST_F(UiInputTest, APressAnInteractableWidgetTakesIsNoWorldTap) {
+  struct Case { const char* where; Vec2 at; bool world; } cases[] = {
+      {"button", {640, 360}, false}, {"its label", {600, 350}, false}, {"switch", {940, 360}, false},
+      {"disabled button", {340, 360}, true}, {"nothing", {50, 50}, true}};
+  for (const Case& c : cases) {
+    int before = menu->worldTaps;
+    tw.Tap(c.at);
+    tw.Step();
+    EXPECT_EQ(menu->worldTaps - before, c.world ? 1 : 0) << c.where;
+  }
 }
 
 TEST_F(UiInputTest, SwitchFlipsAndPassesItsNewState) {

@@ -59,17 +59,21 @@ Key SdlEventTranslator::ButtonFor(SDL_GameControllerButton button) {
   }
 }
 
-SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World& world) {
+SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World&) {
   Requests requests;
   switch (event.type) {
     case SDL_QUIT:
+      input.WindowClosed();
       Application::Quit();
       break;
     case SDL_WINDOWEVENT:
-      TranslateWindow(event.window, world, requests);
+      TranslateWindow(event.window, input, requests);
       break;
     case SDL_KEYDOWN:
       TranslateKey(event.key, input, requests);
+      break;
+    case SDL_KEYUP:
+      if (!event.key.repeat) input.KeyReleased(KeyFor(event.key.keysym.sym));
       break;
     // Touch also arrives as synthetic mouse events; the finger events are the ones we use.
     case SDL_MOUSEBUTTONDOWN:
@@ -89,6 +93,9 @@ SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& even
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       input.KeyPressed(ButtonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button)));
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      input.KeyReleased(ButtonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button)));
       break;
     case SDL_CONTROLLERDEVICEADDED:
       requests.controllerAdded = event.cdevice.which;
@@ -133,12 +140,15 @@ void SdlEventTranslator::TranslateFinger(const SDL_Event& event, Input& input) {
   }
 }
 
-void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& window, World& world, Requests& requests) {
+void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& window, Input& input, Requests& requests) {
   switch (window.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: world.ApplicationFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: world.ApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: input.FocusChanged(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: input.FocusChanged(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: case SDL_WINDOWEVENT_DISPLAY_CHANGED: requests.sizeChanged = true; break;
-    case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+    case SDL_WINDOWEVENT_CLOSE:
+      input.WindowClosed();
+      Application::Quit();
+      break;
     default: break;
   }
 }

@@ -1,4 +1,4 @@
-// Turns SDL events into the runtime's input, focus and quit calls. Pure apart from those calls,
+// Turns SDL events into the runtime's input (focus and window close included) and quit calls. Pure apart from those calls,
 // so every mapping is testable with hand-made events and no window.
 #pragma once
 
@@ -38,7 +38,7 @@ class SdlEventTranslator {
  private:
   void TranslateKey(const SDL_KeyboardEvent& key, Input& input, Requests& requests);
   void TranslateFinger(const SDL_Event& event, Input& input);
-  static void TranslateWindow(const SDL_WindowEvent& window, World& world, Requests& requests);
+  static void TranslateWindow(const SDL_WindowEvent& window, Input& input, Requests& requests);
 
   int windowWidth_ = 1280, windowHeight_ = 720;
   int drawableWidth_ = 1280, drawableHeight_ = 720;

@@ -116,9 +116,9 @@ void SdlWindow::Apply(const SdlEventTranslator::Requests& r) {
   if (r.controllerRemoved >= 0) pads_.Removed(r.controllerRemoved);
 }
 
-bool SdlWindow::PumpEvents(World& world) {
-  Input* input = world.GetSystem<Input>();
-  Input spare;  // a world without input still gets its focus and quit events
+bool SdlWindow::PumpEvents(World& world, bool liveInput) {
+  Input* input = liveInput ? world.GetSystem<Input>() : nullptr;
+  Input spare;  // a world without (live) input still gets its quit events
   Input& target = input ? *input : spare;
   if (sizesDirty_) RefreshSizes(&target);
   SDL_Event event;

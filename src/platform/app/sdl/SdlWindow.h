@@ -44,8 +44,9 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Delivers pending events to the world's input (and its focus hooks); keeps the input's
-  // screen size at the drawable size. False once a quit has been requested.
-  bool PumpEvents(World& world);
+  // screen size at the drawable size. False once a quit has been requested. Without live
+  // input (a replay) the events still close the window but reach no script.
+  bool PumpEvents(World& world, bool liveInput = true);
   // Real seconds since the previous call, capped at 1/20 s.
   float MeasureFrame() { return timer_.Measure(); }
   void Present(const DrawList& list) { backend_->Present(list); }

@@ -1,0 +1,29 @@
+// Frames until quit.
+#include "platform/app/FrameLoop.h"
+
+#include "platform/app/FrameDriver.h"
+#include "platform/app/InputRecorder.h"
+#include "platform/app/ReplayPlayer.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/services/Application.h"
+
+namespace platform {
+
+void RunFrames(World& world, FrameDriver& driver, const FrameLoopOptions& o) {
+  Input* input = world.GetSystem<Input>();
+  auto frame = [&world] { return static_cast<int64_t>(world.GetTime().frame); };
+  while (!Application::QuitRequested() && (o.frames < 0 || frame() < o.frames)) {
+    if (!driver.BeginFrame(world)) Application::Quit();
+    if (o.player && input) {
+      driver.UseStep(o.player->BeforeFrame(world, *input));
+      if (o.player->CloseRequested()) Application::Quit();
+    }
+    bool shot = !o.screenshot.empty() && frame() + 1 == o.atFrame;
+    driver.Step(world, shot);
+    if (shot) driver.Screenshot(world, o.screenshot);
+    if (o.recorder) o.recorder->EndFrame(world);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The program's frame loop: events, the recorded run's events and step when replaying, the frame,
+// a screenshot when asked, and the recorder's end of frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class FrameDriver;
+class InputRecorder;
+class ReplayPlayer;
+class World;
+
+struct FrameLoopOptions {
+  int64_t frames = -1;  // stop after this many frames; -1 runs until quit
+  std::string screenshot;
+  int64_t atFrame = -1;
+  InputRecorder* recorder = nullptr;
+  ReplayPlayer* player = nullptr;
+};
+
+// Runs frames until the application quits or the frame count is reached.
+void RunFrames(World& world, FrameDriver& driver, const FrameLoopOptions& options);
+
+}  // namespace platform

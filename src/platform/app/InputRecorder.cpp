@@ -1,0 +1,54 @@
+// Recording of a run's inputs.
+#include "platform/app/InputRecorder.h"
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+
+InputRecorder::InputRecorder(std::ostream& out, const ReplayHeader& header) : out_(out), lastStep_(header.step) {
+  Write(HeaderToJson(header));
+  out_.flush();
+}
+
+InputRecorder::~InputRecorder() {
+  if (input_) input_->SetObserver(nullptr);
+}
+
+void InputRecorder::Attach(World& world, Input& input) {
+  world_ = &world;
+  input_ = &input;
+  input.SetObserver([this](const InputEvent& e) {
+    pending_.push_back({static_cast<int64_t>(world_->GetTime().frame) + 1, e});
+  });
+}
+
+void InputRecorder::EndFrame(const World& world) {
+  int64_t frame = static_cast<int64_t>(world.GetTime().frame);
+  // Events for the next frame (the built-in player taps during this one) wait for their turn.
+  size_t written = 0;
+  for (; written < pending_.size() && pending_[written].frame <= frame; ++written) Write(EventToJson(pending_[written]));
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(written));
+  float step = world.GetTime().realDelta;
+  if (step != lastStep_) {
+    Write(StepToJson({frame, step}));
+    lastStep_ = step;
+  }
+  out_.flush();
+}
+
+void InputRecorder::Finish(const World& world) {
+  if (finished_) return;
+  finished_ = true;
+  // Whatever is still pending arrived for a frame that never ran (the built-in player's tap in
+  // the last frame): no part of the run saw it. A window close is always followed by a frame.
+  pending_.clear();
+  Write(EndToJson(static_cast<int64_t>(world.GetTime().frame)));
+  out_.flush();
+  if (input_) input_->SetObserver(nullptr);
+  input_ = nullptr;
+}
+
+void InputRecorder::Write(const nlohmann::ordered_json& line) { out_ << line.dump() << '\n'; }
+
+}  // namespace platform

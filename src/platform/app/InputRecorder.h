@@ -1,0 +1,44 @@
+// --record: writes the run's inputs as they reach the input system, a line per event, with the
+// frame that latches each one, and the real frame step whenever it changes. Each frame's lines
+// are flushed at its end, so a run that crashes still leaves the frames before it.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "platform/app/ReplayFormat.h"
+
+namespace platform {
+
+class Input;
+class World;
+
+class InputRecorder {
+ public:
+  // Writes the header at once; `out` stays owned by the caller.
+  InputRecorder(std::ostream& out, const ReplayHeader& header);
+  ~InputRecorder();
+  InputRecorder(const InputRecorder&) = delete;
+  InputRecorder& operator=(const InputRecorder&) = delete;
+
+  // Observes this input from now on; an event arriving while frame N runs, or after it, is
+  // latched by frame N + 1.
+  void Attach(World& world, Input& input);
+  // After each frame: its events, then its real step when that differs from the last one.
+  void EndFrame(const World& world);
+  // At exit: the end line, with the last frame that ran.
+  void Finish(const World& world);
+  bool Good() const { return out_.good(); }
+
+ private:
+  void Write(const nlohmann::ordered_json& line);
+
+  std::ostream& out_;
+  World* world_ = nullptr;
+  Input* input_ = nullptr;
+  std::vector<ReplayEvent> pending_;
+  float lastStep_;
+  bool finished_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+// A run's recording: the header that fixes how the run starts, and the input events and real
+// frame steps that follow, by frame. Written by InputRecorder, read by ParseReplay; the README
+// describes the file.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputEvent.h"
+
+namespace platform {
+
+constexpr const char* REPLAY_FORMAT = "strikebar-replay";
+constexpr int REPLAY_VERSION = 1;
+
+struct ReplayHeader {
+  uint64_t seed = 0;
+  std::string scene = "0";
+  int width = 1280, height = 720;  // the screen size at start
+  int64_t clockStart = 0;          // the calendar clock's first second (Unix time)
+  int utcOffset = 0;               // the local time zone's offset, in seconds
+  float step = 1.0f / 60.0f;       // the real step of frame 1 (and of every frame without a change)
+  bool devKeys = false;
+  std::optional<float> autoplay;   // the built-in player's hit rate, when it played
+  std::map<std::string, int32_t> prefs;                  // the progress store at start
+  nlohmann::json settings = nlohmann::json::object();    // the settings in effect
+};
+
+// An event arrives before frame `frame` runs and is latched by it.
+struct ReplayEvent {
+  int64_t frame = 1;
+  InputEvent event;
+};
+
+// From frame `frame` on, frames run at this real step (until the next change).
+struct StepChange {
+  int64_t frame = 1;
+  float step = 0;
+};
+
+struct Replay {
+  ReplayHeader header;
+  std::vector<ReplayEvent> events;
+  std::vector<StepChange> steps;
+  std::optional<int64_t> lastFrame;  // from the end line; absent when the run never ended cleanly
+};
+
+nlohmann::ordered_json HeaderToJson(const ReplayHeader& h);
+nlohmann::ordered_json EventToJson(const ReplayEvent& e);
+nlohmann::ordered_json StepToJson(const StepChange& s);
+nlohmann::ordered_json EndToJson(int64_t lastFrame);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// How --record and --replay shape a run: what the recording's header holds, and how a replay's
+// header sets the options, settings and progress store so the run repeats exactly.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/ReplayFormat.h"
+
+namespace platform {
+
+class PreferenceStore;
+class ReplayPlayer;
+class Settings;
+
+// Loads --replay FILE and makes the options those of the recorded run (seed, scene, screen
+// size, dev keys, the frame it ended at; the built-in player stays off, because its taps are in
+// the file). Prints one line and returns exit status 2 when the file cannot be used.
+std::optional<int> PrepareReplay(AppOptions& options, std::unique_ptr<ReplayPlayer>& out);
+
+// The recorded settings and progress replace the replaying machine's own for this run.
+void ApplyReplayState(const ReplayHeader& header, Settings& settings, PreferenceStore& store);
+
+ReplayHeader RecordingHeader(const AppOptions& options, uint64_t seed, bool devKeys, int64_t clockStart,
+                             int utcOffset, const Settings& settings, const PreferenceStore& store);
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// One event as a backend hands it to the input system: what a run's recording holds, and what
+// a replay feeds back through the same entry points.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+enum class Key;
+
+struct InputEvent {
+  enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp, Focus, Close, Resize };
+  Kind kind = Kind::PointerDown;
+  Vec2 at;                    // pointer events: pixels from the bottom-left
+  int width = 0, height = 0;  // pointer events: the screen size then; Resize: the new size
+  Key key{};                  // key events
+  bool focused = false;       // Focus
+};
+
+}  // namespace platform

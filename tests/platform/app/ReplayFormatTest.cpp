@@ -1,0 +1,149 @@
+// The replay file: what the recorder writes reads back the same, and every damaged or foreign
+// file is one error naming its line.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/app/InputRecorder.h"
+#include "platform/app/ReplayReader.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/TempFolder.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+namespace {
+
+const char* HEADER =
+    R"({"format":"strikebar-replay","version":1,"seed":9,"scene":"1","window":[1280,720],"clock":1767225600,)"
+    R"("utcOffset":3600,"step":0.016666668,"devKeys":false,"prefs":{"Coin":5},"settings":{}})";
+
+std::string WithHeader(const std::string& lines) { return std::string(HEADER) + "\n" + lines; }
+
+TEST(ReplayFormat, EveryEventKindRoundTrips) {
+  test::TestWorld tw;
+  ReplayHeader h;
+  h.seed = 123456789012345ull;
+  h.scene = "showcase";
+  h.width = 800;
+  h.height = 600;
+  h.clockStart = 1767225600;
+  h.utcOffset = -18000;
+  h.devKeys = true;
+  h.autoplay = 0.55f;
+  h.prefs = {{"Coin", 40}, {"HiScore", -3}};
+  h.settings = {{"adFillRate", 0.5}};
+  std::ostringstream text;
+  InputRecorder recorder(text, h);
+  recorder.Attach(tw.World(), tw.Input());
+  Input& in = tw.Input();
+  in.PointerPressed({1.25f, 719.5f});
+  in.KeyPressed(Key::Left);
+  tw.World().Step(1.0f / 60);
+  recorder.EndFrame(tw.World());
+  in.PointerReleased({3.0f, 4.0f});
+  in.KeyReleased(Key::Left);
+  in.KeyPressed(Key::GamepadA);
+  in.KeyReleased(Key::DpadRight);
+  in.FocusChanged(false);
+  in.SetScreenSize(1024, 768);
+  in.WindowClosed();
+  tw.World().Step(0.0213f);
+  recorder.EndFrame(tw.World());
+  in.PointerPressed({5, 5});  // for a frame that never runs: left out
+  recorder.Finish(tw.World());
+
+  auto parsed = ParseReplay(text.str());
+  ASSERT_TRUE(std::holds_alternative<Replay>(parsed)) << std::get<ReplayError>(parsed).message << "\n" << text.str();
+  const Replay& r = std::get<Replay>(parsed);
+  EXPECT_EQ(r.header.seed, h.seed);
+  EXPECT_EQ(r.header.scene, "showcase");
+  EXPECT_EQ(r.header.width, 800);
+  EXPECT_EQ(r.header.utcOffset, -18000);
+  EXPECT_TRUE(r.header.devKeys);
+  EXPECT_EQ(r.header.autoplay, 0.55f);
+  EXPECT_EQ(r.header.prefs, h.prefs);
+  EXPECT_EQ(r.header.settings, h.settings);
+  EXPECT_EQ(r.header.step, 1.0f / 60);
+  using K = InputEvent::Kind;
+  struct Want { int64_t frame; K kind; } want[] = {{1, K::PointerDown}, {1, K::KeyDown}, {2, K::PointerUp},
+                                                    {2, K::KeyUp},       {2, K::KeyDown}, {2, K::KeyUp},
+                                                    {2, K::Focus},       {2, K::Resize},  {2, K::Close}};
+  ASSERT_EQ(r.events.size(), std::size(want));
+  for (size_t i = 0; i < r.events.size(); ++i) {
+    EXPECT_EQ(r.events[i].frame, want[i].frame) << i;
+    EXPECT_EQ(r.events[i].event.kind, want[i].kind) << i;
+  }
+  EXPECT_EQ(r.events[0].event.at, (Vec2{1.25f, 719.5f}));
+  EXPECT_EQ(r.events[0].event.width, 1280);
+  EXPECT_EQ(r.events[1].event.key, Key::Left);
+  EXPECT_EQ(r.events[4].event.key, Key::GamepadA);
+  EXPECT_EQ(r.events[5].event.key, Key::DpadRight);
+  EXPECT_FALSE(r.events[6].event.focused);
+  EXPECT_EQ(r.events[7].event.width, 1024);
+  // Only the frame whose step differs from the one before writes a step line, exactly.
+  ASSERT_EQ(r.steps.size(), 1u);
+  EXPECT_EQ(r.steps[0].frame, 2);
+  EXPECT_EQ(r.steps[0].step, 0.0213f);
+  EXPECT_EQ(r.lastFrame, 2);
+  EXPECT_NE(text.str().find(R"({"f":2,"e":"button","button":"GamepadA","down":true})"), std::string::npos);
+}
+
+TEST(ReplayFormat, AFileCutShortStillReads) {
+  auto parsed = ParseReplay(WithHeader(R"({"f":3,"e":"key","key":"Enter","down":true})" "\n"));
+  ASSERT_TRUE(std::holds_alternative<Replay>(parsed));
+  EXPECT_FALSE(std::get<Replay>(parsed).lastFrame);
+  EXPECT_EQ(std::get<Replay>(parsed).events.size(), 1u);
+}
+
+TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    const char* says;
+  } cases[] = {
+      {"empty", "", 0, "no header"},
+      {"not JSON", "hello\n", 1, "not a JSON object"},
+      {"another format", R"({"format":"other","version":1})", 1, "not a replay file"},
+      {"another version", R"({"format":"strikebar-replay","version":7})", 1, "another version"},
+      {"header without seed", R"({"format":"strikebar-replay","version":1,"scene":"1"})", 1, "\"seed\""},
+      {"damaged line", WithHeader("{\"f\":3,\"e\":\"down\",\"x\":1\n"), 2, "not a JSON object"},
+      {"unknown event", WithHeader(R"({"f":3,"e":"swipe"})"), 2, "unknown event \"swipe\""},
+      {"unknown key", WithHeader(R"({"f":3,"e":"key","key":"F13","down":true})"), 2, "unknown key \"F13\""},
+      {"key named as a button", WithHeader(R"({"f":3,"e":"button","button":"Enter","down":true})"), 2,
+       "unknown gamepad button"},
+      {"frame going backwards", WithHeader("{\"f\":5,\"e\":\"close\"}\n{\"f\":4,\"e\":\"close\"}"), 3,
+       "goes back from frame 5"},
+      {"frame zero", WithHeader(R"({"f":0,"e":"close"})"), 2, "before the first frame"},
+      {"frame not a number", WithHeader(R"({"f":"3","e":"close"})"), 2, "\"f\""},
+      {"position not a number", WithHeader(R"({"f":3,"e":"down","x":"a","y":1,"w":10,"h":10})"), 2, "\"x\""},
+      {"screen size zero", WithHeader(R"({"f":3,"e":"up","x":1,"y":1,"w":0,"h":10})"), 2, "\"w\""},
+      {"step of zero", WithHeader(R"({"f":3,"e":"step","dt":0})"), 2, "\"dt\""},
+      {"line after the end", WithHeader("{\"f\":3,\"e\":\"end\"}\n{\"f\":4,\"e\":\"close\"}"), 3, "end line"},
+      {"progress not 32-bit", R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1","window":[1,1],)"
+                              R"("clock":0,"utcOffset":0,"step":0.01,"devKeys":false,"prefs":{"Coin":9999999999},)"
+                              R"("settings":{}})", 1, "\"Coin\""},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseReplay(c.text);
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(parsed)) << c.what;
+    const ReplayError& e = std::get<ReplayError>(parsed);
+    EXPECT_EQ(e.line, c.line) << c.what << ": " << e.message;
+    EXPECT_NE(e.message.find(c.says), std::string::npos) << c.what << ": " << e.message;
+  }
+}
+
+TEST(ReplayFormat, LoadingNamesTheFileAndTheLine) {
+  testsupport::TempFolder tmp;
+  auto missing = LoadReplay(tmp.File("none.jsonl"));
+  ASSERT_TRUE(std::holds_alternative<std::string>(missing));
+  EXPECT_EQ(std::get<std::string>(missing), tmp.File("none.jsonl") + ": cannot be read (no such file, or no permission)");
+  std::string bad = tmp.File("bad.jsonl");
+  std::ofstream(bad) << WithHeader("{\"f\":2,\"e\":\"warp\"}\n");
+  auto damaged = LoadReplay(bad);
+  ASSERT_TRUE(std::holds_alternative<std::string>(damaged));
+  EXPECT_EQ(std::get<std::string>(damaged), bad + ":2: unknown event \"warp\"");
+}
+
+}  // namespace

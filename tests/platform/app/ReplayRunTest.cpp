@@ -1,0 +1,160 @@
+// Recorded runs replay to the same end: the program's own headless autoplay runs on several
+// seeds, a run whose frames had measured (uneven) steps, and the refusals of unusable files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "GameRegistry.h"
+#include "match/AutoPlayer.h"
+#include "match/MatchStats.h"
+#include "platform/app/FrameDriver.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/InputRecorder.h"
+#include "platform/app/ReplaySetup.h"
+#include "platform/core/Clock.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/TempFolder.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/Settings.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the program with these flags and a data folder of its own; no display is needed.
+Result Strikebar(const testsupport::TempFolder& tmp, const std::string& flags, const std::string& dataDir) {
+  std::string err = tmp.File("err.txt");
+  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + tmp.Path() + " " + STRIKEBAR_BINARY +
+                    " " + flags + " --data-dir " + tmp.File(dataDir) + " 2>" + err;
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = testsupport::TempFolder::Read(err);
+  return r;
+}
+
+TEST(ReplayRun, HeadlessAutoplayRunsReplayToTheSameSummary) {
+  testsupport::TempFolder tmp;
+  for (const char* seed : {"1", "4", "11"}) {
+    std::string file = tmp.File(std::string("run") + seed + ".jsonl");
+    Result recorded = Strikebar(tmp, std::string("--headless --scene 1 --autoplay=0.6 --frames 5000 --summary json --seed ") +
+                                         seed + " --record " + file, std::string("rec") + seed);
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, std::string("rep") + seed);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out) << "seed " << seed;
+    // It really played: a summary of an idle run would match too.
+    EXPECT_GT(nlohmann::json::parse(recorded.out)["maxScore"].get<int>(), 0) << "seed " << seed;
+  }
+}
+
+TEST(ReplayRun, ARunWithoutASeedWritesTheOneItDrewAndLeavesProgressAlone) {
+  testsupport::TempFolder tmp;
+  std::string file = tmp.File("run.jsonl");
+  Result recorded = Strikebar(tmp, "--headless --scene 1 --autoplay=0.7 --frames 3000 --summary json --record " + file, "rec");
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  std::ifstream in(file);
+  std::string header;
+  std::getline(in, header);
+  EXPECT_TRUE(nlohmann::json::parse(header)["seed"].is_number_unsigned()) << header;
+  // Replayed twice on the same data folder: the replay runs on the recorded progress in
+  // memory, so neither replay changes the folder's store or sees the other's coins.
+  for (int i = 0; i < 2; ++i) {
+    Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, "rep");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out) << "replay " << i;
+  }
+  EXPECT_EQ(testsupport::TempFolder::Read(tmp.File("rep/prefs")), "");
+}
+
+TEST(ReplayRun, UnusableFilesAreOneLineAndStatusTwo) {
+  testsupport::TempFolder tmp;
+  std::ofstream(tmp.File("old.jsonl")) << R"({"format":"strikebar-replay","version":0})" << "\n";
+  std::ofstream(tmp.File("cut.jsonl")) << R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1",)"
+                                       << "\n";
+  struct Case { std::string file, says; } cases[] = {
+      {tmp.File("none.jsonl"), tmp.File("none.jsonl") + ": cannot be read"},
+      {tmp.File("old.jsonl"), tmp.File("old.jsonl") + ":1: made by another version"},
+      {tmp.File("cut.jsonl"), tmp.File("cut.jsonl") + ":1: not a JSON object"}};
+  for (const Case& c : cases) {
+    Result r = Strikebar(tmp, "--headless --summary json --replay " + c.file, "data");
+    EXPECT_EQ(r.status, 2) << c.file;
+    EXPECT_EQ(r.out, "") << c.file;
+    EXPECT_EQ(r.err.rfind("--replay: " + c.says, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+// A window's frames: measured steps that differ from frame to frame, through the driver's own
+// step, as the window driver does.
+class UnevenDriver : public FrameDriver {
+ public:
+  void Step(World& world, bool) override {
+    static constexpr float STEPS[] = {1.0f / 60, 1.0f / 144, 0.031f, 1.0f / 20, 0.0123f, 1.0f / 75, 0.0171f};
+    world.Step(StepOr(STEPS[i_++ % std::size(STEPS)]));
+  }
+  bool Screenshot(World&, const std::string&) override { return false; }
+
+ private:
+  size_t i_ = 0;
+};
+
+TEST(ReplayRun, UnevenFrameStepsReplayHeadlessToTheSameSummary) {
+  testsupport::TempFolder tmp;
+  std::string file = tmp.File("window.jsonl");
+  Settings settings;
+  settings.LoadDefaults(test::TestWorld::AssetsDir() + "/config/settings.json");
+  Settings::Use(&settings);
+  game::MatchStats::Reset();
+  const uint64_t seed = 5;
+  const int64_t clockStart = 1767225600;
+  nlohmann::json expected;
+  {
+    test::TestWorld tw(seed);
+    World* w = &tw.World();
+    Clock::SetSource([w] { return clockStart + static_cast<int64_t>(w->GetTime().realNow); }, 0);
+    AppOptions o;
+    o.scene = "1";
+    o.autoplay = 0.6f;
+    game::InstallServicesHook(tw.World());
+    tw.World().AddSystem<game::AutoPlayer>(*o.autoplay, seed);
+    std::ofstream out(file);
+    InputRecorder recorder(out, RecordingHeader(o, seed, false, clockStart, 0, settings, tw.Prefs()));
+    recorder.Attach(tw.World(), tw.Input());
+    tw.LoadScene("match");
+    UnevenDriver driver;
+    RunFrames(tw.World(), driver, {4000, "", -1, &recorder, nullptr});
+    recorder.Finish(tw.World());
+    tw.World().ApplicationQuit();
+    // The program's summary line, built the same way.
+    expected["frames"] = tw.World().GetTime().frame;
+    expected["gameTime"] = tw.World().GetTime().now;
+    expected["scene"] = SceneManager::ActiveSceneIndex();
+    expected["bestScore"] = Prefs::GetInt("HiScore");
+    expected["storedCoins"] = Prefs::GetInt("Coin");
+    game::FillSummary(expected);
+  }
+  Settings::Use(nullptr);
+  Application::ResetQuit();
+  EXPECT_GT(expected["maxScore"].get<int>(), 0);
+  Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, "rep");
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, expected.dump() + "\n");
+}
+
+}  // namespace
