@@ -78,7 +78,7 @@ void MoveListControllerTotorial::FollowCurrentArrow() {
 
 void MoveListControllerTotorial::OnFrame() {
   FollowCurrentArrow();
-  if (!canPress || !platform::Input::PointerDown() || MatchPaused()) return;
+  if (!canPress || !platform::Input::WorldPointerDown() || MatchPaused()) return;
   std::string side = TappedSide();
   if (side.empty()) return;
   int32_t count = std::min(numArrow, static_cast<int32_t>(arrows.size()));

@@ -66,7 +66,7 @@ platform::Routine StatusbarTutorial::OnStartTraining() {
 }
 
 void StatusbarTutorial::OnFrame() {
-  if (!platform::Input::PointerDown() || !canTap) return;
+  if (!platform::Input::WorldPointerDown() || !canTap) return;
   int h = platform::Input::ScreenHeight();
   if (!(platform::Input::PointerPosition().y < static_cast<float>((4 * h) / 5))) return;
   if (MatchIsPlaying()) TapInTutorial();

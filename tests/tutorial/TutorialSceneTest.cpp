@@ -333,6 +333,30 @@ TEST_F(TutorialScene, KeyboardAloneLeadsThroughTheTutorial) {
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
 }
 
+// The tap or key that confirms the explanation after a miss belongs to the panel: it must not
+// also be judged by the training bar it has just made ready.
+TEST_F(TutorialScene, TheConfirmingTapOrKeyAfterAMissIsNotJudged) {
+  StartAttackTraining();
+  for (int way = 0; way < 2; ++way) {
+    ASSERT_TRUE(WaitForMarker(false));
+    TapWorld();
+    ASSERT_TRUE(WaitUntil("Canvas/HowToAttackPanel", 3));
+    w.Step();
+    int judged = w.LogCount("Try again") + w.LogCount("GOod");
+    if (way == 0) {
+      SceneObject* ok = Object("Canvas/HowToAttackPanel/Card/OKButton");
+      ASSERT_NE(ok, nullptr);
+      TapAt(ok->GetComponent<UiRect>()->ScreenRect().Center());  // down and up in one frame
+    } else {
+      w.PressKey(Key::Enter);
+      w.Step();
+    }
+    EXPECT_FALSE(Shown("Canvas/HowToAttackPanel"));
+    EXPECT_TRUE(bar()->canTap) << (way == 0 ? "tap" : "key");
+    EXPECT_EQ(w.LogCount("Try again") + w.LogCount("GOod"), judged) << (way == 0 ? "tap" : "key");
+  }
+}
+
 // The explanations as a player sees them; with STRIKEBAR_DOCS_DIR set they are also written
 // there for the README.
 TEST_F(TutorialScene, ExplanationsAreDrawnWithTheirWords) {

@@ -2,6 +2,7 @@
 #include "platform/input/KeyTapper.h"
 
 #include "platform/core/World.h"
+#include "platform/input/KeyField.h"
 
 namespace platform {
 
@@ -15,15 +16,7 @@ void FieldTraits<KeyTap>::Read(KeyTap& out, const nlohmann::json& j, LoadContext
     }
   {
     ScopedPath p(ctx, "keys");
-    if (!j["keys"].is_array()) ctx.Fail("a list of key names");
-    out.keys.clear();
-    for (size_t i = 0; i < j["keys"].size(); ++i) {
-      ScopedPath q(ctx, std::to_string(i));
-      Key k;
-      if (!j["keys"][i].is_string() || !KeyFromName(j["keys"][i].get<std::string>(), k))
-        ctx.Fail("a key name such as \"Enter\", \"Left\", \"A\", \"GamepadA\" or \"DpadLeft\"");
-      out.keys.push_back(k);
-    }
+    FieldTraits<std::vector<Key>>::Read(out.keys, j["keys"], ctx);
   }
   ScopedPath p(ctx, "at");
   FieldTraits<Vec2>::Read(out.at, j["at"], ctx);

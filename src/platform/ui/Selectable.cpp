@@ -1,6 +1,8 @@
 // Clicks and tints shared by buttons and switches.
 #include "platform/ui/Selectable.h"
 
+#include "platform/input/KeyField.h"
+
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiRect.h"
@@ -12,6 +14,7 @@ void Selectable::Describe(ClassInfo<Selectable>& c) {
   c.Field("normalColor", &Selectable::normalColor);
   c.Field("pressedColor", &Selectable::pressedColor);
   c.Field("disabledColor", &Selectable::disabledColor);
+  c.Field("keys", &Selectable::keys);
   c.Operation("SetInteractable", &Selectable::SetInteractable);
 }
 

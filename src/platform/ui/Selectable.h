@@ -2,7 +2,10 @@
 // laid over its object's graphics when normal, held down, or disabled. The UI system presses it.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/input/Input.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Rect.h"
 
@@ -18,6 +21,9 @@ class Selectable : public Component {
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // Keys that click it while it is on screen (the topmost such widget takes the key); such a
+  // key is then not also a tap on the world.
+  std::vector<Key> keys;
 
   void SetInteractable(bool on) { interactable = on; }
   // What a press and release inside it does; nothing while not interactable or not active.

@@ -86,9 +86,30 @@ void UiSystem::BeginFrame(World& world) {
     CancelPress();
     return;
   }
+  if (ClickByKey(*input)) {
+    input->ClaimPointer();  // the key's tap binding, if any, is not a world tap this frame
+    return;
+  }
   if (input->TapFromKey()) return;  // key taps are meant for the world, never a widget
   if (input->RawPointerDown() && Press(input->RawPointerPosition())) input->ClaimPointer();
   if (input->RawPointerUp()) Release(input->RawPointerPosition());
+}
+
+bool UiSystem::ClickByKey(const Input& input) {
+  bool anyKey = false;
+  for (size_t k = 0; k < static_cast<size_t>(Key::COUNT) && !anyKey; ++k) anyKey = input.RawKeyDown(static_cast<Key>(k));
+  if (!anyKey) return false;
+  std::vector<SceneObject*> order = DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    for (Selectable* s : (*it)->GetComponents<Selectable>()) {
+      if (s->keys.empty() || !s->interactable || !s->IsActiveAndEnabled()) continue;
+      for (Key k : s->keys)
+        if (input.RawKeyDown(k)) {
+          s->Click();
+          return true;
+        }
+    }
+  return false;
 }
 
 bool UiSystem::Press(Vec2 pixels) {

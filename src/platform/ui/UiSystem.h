@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class Input;
+
 class Canvas;
 class SceneObject;
 class Selectable;
@@ -41,6 +43,7 @@ class UiSystem : public System, public DrawListProducer {
 
  private:
   bool Press(Vec2 pixels);  // true when an interactable widget took it
+  bool ClickByKey(const Input& input);  // true when a widget's key went down and clicked it
   void Release(Vec2 pixels);
   void CancelPress();
   void Collect(SceneObject& o, std::vector<SceneObject*>& out) const;

@@ -147,6 +147,7 @@ TEST(ReplayRun, UnevenFrameStepsReplayHeadlessToTheSameSummary) {
     expected["scene"] = SceneManager::ActiveSceneIndex();
     expected["bestScore"] = Prefs::GetInt("HiScore");
     expected["storedCoins"] = Prefs::GetInt("Coin");
+    expected["saved"] = true;  // the replay's store lives in memory, so its saves never fail
     game::FillSummary(expected);
   }
   Settings::Use(nullptr);

@@ -139,6 +139,32 @@ TEST_F(UiInputTest, APressAnInteractableWidgetTakesIsNoWorldTap) {
   }
 }
 
+// A widget's keys click it while it is on screen; the key's own tap binding is then no world tap.
+TEST_F(UiInputTest, AWidgetsKeyClicksItAndIsNoWorldTap) {
+  Button* play = tw.World().Find("Canvas/Play")->GetComponent<Button>();
+  Button* locked = tw.World().Find("Canvas/Locked")->GetComponent<Button>();
+  play->keys = {Key::Enter};
+  locked->keys = {Key::Space};
+  tw.Input().AddTapBinding({this, Key::Enter, {0.1f, 0.1f}});
+  struct Case { const char* what; Key key; bool playActive; int plays; int worldTaps; } cases[] = {
+      {"shown button", Key::Enter, true, 1, 0},
+      {"hidden button: the binding taps the world", Key::Enter, false, 0, 1},
+      {"disabled button", Key::Space, true, 0, 0},
+      {"a key no widget has", Key::Left, true, 0, 0}};
+  for (const Case& c : cases) {
+    play->Object().SetActive(c.playActive);
+    TakeCalls();
+    int before = menu->worldTaps;
+    tw.PressKey(c.key);
+    tw.Step();
+    int plays = 0;
+    for (const std::string& call : TakeCalls()) plays += call == "Play" ? 1 : 0;
+    EXPECT_EQ(plays, c.plays) << c.what;
+    EXPECT_EQ(menu->worldTaps - before, c.worldTaps) << c.what;
+  }
+  tw.Input().RemoveTapBindings(this);
+}
+
 TEST_F(UiInputTest, SwitchFlipsAndPassesItsNewState) {
   Toggle* sound = tw.World().Find("Canvas/Sound")->GetComponent<Toggle>();
   tw.Tap({940, 360});
