@@ -26,6 +26,7 @@ void RegisterMatch(platform::Registry& r);
 void RegisterAudio(platform::Registry& r);
 void RegisterAds(platform::Registry& r);
 void RegisterAdmob(platform::Registry& r);
+void RegisterMenu(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
@@ -42,6 +43,7 @@ void RegisterGameClasses() {
   RegisterAudio(r);
   RegisterAds(r);
   RegisterAdmob(r);
+  RegisterMenu(r);
 }
 
 void OnWorldReady(platform::World& world, const platform::AppOptions& options) {

@@ -73,7 +73,10 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   ro.screenWidth = o.windowWidth;
   ro.screenHeight = o.windowHeight;
   InstallSystems(world, ro);
-  if (o.headless) {
+  if (o.clockStart) {
+    World* w = &world;
+    Clock::StartAt(*o.clockStart, [w] { return w->GetTime().realNow; });
+  } else if (o.headless) {
     // Headless runs read calendar time from game frames, so ad pacing and daily rewards
     // replay the same way for the same seed, however fast the machine runs the frames.
     int64_t start = Clock::UtcNow().unixSeconds;

@@ -21,6 +21,7 @@ struct AppOptions {
   std::string screenshot;
   int64_t atFrame = -1;
   std::optional<float> autoplay;  // hit rate of the built-in player
+  std::optional<int64_t> clockStart;  // --clock: the local calendar moment to start at (Clock::ParseCalendarTime)
 };
 
 // Parses argv. Returns an exit code when the program should stop now (--help, --version,
