@@ -2,6 +2,7 @@
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/CharSelectionControlerOld.h"
+#include "menu/DailyCalendarView.h"
 #include "menu/LeaderBoardButton.h"
 #include "menu/MenuControler.h"
 #include "menu/OKButton.h"
@@ -19,5 +20,6 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<TogleButton>("TogleButton");
   r.Register<OKButton>("OKButton");
   r.Register<LeaderBoardButton>("LeaderBoardButton");
+  r.Register<DailyCalendarView>("DailyCalendarView");
 }
 }  // namespace game

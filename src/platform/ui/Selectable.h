@@ -35,6 +35,7 @@ class Selectable : public Component {
  private:
   friend class UiSystem;
   bool pressed_ = false;
+  bool clicking_ = false;
 };
 
 }  // namespace platform
