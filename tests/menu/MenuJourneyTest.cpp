@@ -2,6 +2,9 @@
 // reward, free coins, buying and choosing a fighter, a match with it, and the way back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/BonusCoinScript.h"
 #include "fighters/PlayerControler.h"
 #include "match/GameController.h"
 #include "menu/MenuWorld.h"
@@ -69,6 +72,50 @@ TEST_F(MenuJourney, DailyRewardFreeCoinsBuyAFighterPlayItAndComeBack) {
   EXPECT_EQ(platform::Prefs::GetInt("indexPlayer"), 3);
   EXPECT_EQ(Coins(), 30);
   EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/RosterButton/Portrait")->sprite.name, "portraitZane");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuJourney, EveryWayOutOfAMatchLandsInTheMenu) {
+  struct Case {
+    const char* name;
+    bool gameOver;
+    std::function<void(MenuJourney&)> leave;
+  } cases[] = {
+      {"Quit on the pause panel", false,
+       [](MenuJourney& t) {
+         t.TapOn("Canvas/PauseButton");
+         t.TapOn("Canvas/PausePanel/Card/QuitButton");
+       }},
+      {"the game-over panel's menu button", true,
+       [](MenuJourney& t) { t.TapOn("Canvas/GameOverPanel/Card/QuitButton"); }},
+      {"Back at game over", true,
+       [](MenuJourney& t) {
+         t.tw.PressKey(platform::Key::Back);
+         t.tw.Step(2);
+       }},
+  };
+  platform::Prefs::SetInt("rate", game::BonusCoinScript::RATE_CHOSEN);  // no rate request over Play
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenMenu();
+    TapOn("Canvas/BtnGroup/PlayButton");
+    ASSERT_EQ(Scene(), 1);
+    tw.Step(2);
+    game::GameController* gc = game::GameController::Instance.Get();
+    ASSERT_NE(gc, nullptr);
+    if (c.gameOver) {
+      gc->StartRoutine("GameOver");
+      tw.StepSeconds(gc->delayGameOver + 0.2f);
+      ASSERT_EQ(gc->GSM->gameState, game::GameState::GameOver);
+    }
+    c.leave(*this);
+    EXPECT_EQ(Scene(), 0);
+    tw.Step(2);
+    EXPECT_TRUE(Shown("Canvas/BtnGroup/PlayButton"));
+  }
 }
 
 }  // namespace
