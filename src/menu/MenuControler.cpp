@@ -72,10 +72,14 @@ void MenuControler::OnCreate() {
 }
 
 void MenuControler::OnFirstFrame() {
+  RefreshSwitches();
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlayMusic();
+}
+
+void MenuControler::RefreshSwitches() {
   SoundManager* sound = SoundManager::Instance.Get();
   if (platform::Toggle* t = togleSound.Get()) t->SetIsOnWithoutNotify(sound && sound->IsSoundEnable());
   if (platform::Toggle* t = togleMusic.Get()) t->SetIsOnWithoutNotify(sound && sound->IsMusicEnable());
-  if (sound) sound->PlayMusic();
 }
 
 void MenuControler::OnFrame() {
@@ -113,7 +117,7 @@ void MenuControler::TogleMusic() {
 void MenuControler::OpenSetting() {
   ClickSound();
   // The switches show the sound manager's state, which the menu's sound button also changes.
-  OnFirstFrame();
+  RefreshSwitches();
   SetActive(settingPanel, true);
 }
 

@@ -69,6 +69,7 @@ class MenuControler : public platform::Script {
  private:
   platform::Routine ProbeAfterNotice(std::function<void(bool)> then);
   void UnlockEveryFighter();
+  void RefreshSwitches();
   bool checking_ = false;
 };
 

@@ -61,3 +61,18 @@ TEST(ClockFlag, ABadValueIsOneLineNamingTheFlagAndExitTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClockFlag, TheMenuReadsTheGivenDate) {
+  testsupport::TempFolder tmp;
+  std::string cmd = std::string(STRIKEBAR_BINARY) + " --headless --frames 3 --data-dir " + tmp.File("data") +
+                    " --clock 2031-12-31T23:59:50 2>" + tmp.File("err.txt");
+  int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << testsupport::TempFolder::Read(tmp.File("err.txt"));
+  // The daily reward logs the local date it tests.
+  EXPECT_NE(testsupport::TempFolder::Read(tmp.File("data/strikebar.log")).find("2031-12-31"), std::string::npos);
+}
+
+}  // namespace
