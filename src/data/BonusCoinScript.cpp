@@ -7,6 +7,7 @@
 #include "ads/NetworkManager.h"
 #include "audio/SoundManager.h"
 #include "data/UiRefs.h"
+#include "menu/MenuControler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -51,9 +52,17 @@ void BonusCoinScript::ShowRateControls() {
     Prefs::SetInt("rate", a + 1);  // reaches the disk with the store's next save
     if (a >= 1) SetActive(normalRateButton, true);
   } else if (a == m + 1) {
-    NetworkManager* probe = NetworkManager::Instance.Get();
-    if (probe && probe->CheckConnection()) SetActive(demandPanel, true);
-    else SetActive(normalRateButton, true);
+    platform::Ref<BonusCoinScript> self(this);
+    auto answer = [self](bool online) {
+      if (BonusCoinScript* bonus = self.Get()) SetActive(online ? bonus->demandPanel : bonus->normalRateButton, true);
+    };
+    // In the menu the probe waits behind the menu's notice, so the first frame is drawn first.
+    if (MenuControler* menu = MenuControler::instance.Get()) {
+      menu->CheckConnectionThen(answer);
+    } else {
+      NetworkManager* probe = NetworkManager::Instance.Get();
+      answer(probe && probe->CheckConnection());
+    }
   } else if (a != RATE_CHOSEN) {
     SetActive(normalRateButton, true);
   }
