@@ -7,13 +7,27 @@
 #include "data/BonusCoinScript.h"
 #include "fighters/PlayerControler.h"
 #include "match/GameController.h"
+#include "platform/core/Random.h"
 #include "menu/MenuWorld.h"
 
 namespace {
 
-struct MenuJourney : test::MenuWorld {};
+struct MenuJourney : test::MenuWorld {
+  void Journey();
+};
 
 TEST_F(MenuJourney, DailyRewardFreeCoinsBuyAFighterPlayItAndComeBack) {
+  // The journey does not depend on the draws: the same taps give the same outcome on any seed.
+  for (uint64_t seed : {1u, 7u, 42u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    platform::Prefs::DeleteAll();
+    platform::Random::Seed(seed);
+    Journey();
+    if (HasFatalFailure()) return;
+  }
+}
+
+void MenuJourney::Journey() {
   OpenMenu();
   ASSERT_EQ(Scene(), 0);
   EXPECT_EQ(Coins(), 0);
