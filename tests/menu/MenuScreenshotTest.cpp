@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "fighters/PlayerControler.h"
 #include "menu/MenuWorld.h"
 #include "platform/render/PuppetPictures.h"
 
@@ -48,6 +49,10 @@ TEST_F(MenuScreenshots, MainScreenRosterAndCalendar) {
 
 TEST_F(MenuScreenshots, EveryFighterHasAPortraitPosedFromItsPuppet) {
   OpenMenu();
+  // The puppets were built out of sight: none of their scripts ran, nothing of them is left.
+  EXPECT_FALSE(game::PlayerControler::instance);
+  EXPECT_EQ(tw.World().Find("PuppetStudio"), nullptr);
+  for (platform::SceneObject* root : tw.World().Roots()) EXPECT_NE(root->name, "PuppetStudio");
   for (const char* name : {"Kai", "Ryn", "Bolt", "Zane", "Mei", "Tetsu", "Hiro", "Luna", "Rex", "Vega", "Kira",
                            "Gale", "Sora", "Nyx", "Drake", "Rook", "Aria", "Oni", "Tempest", "Suki", "Titan"}) {
     const platform::PuppetPicture* p = platform::PuppetPictures::Find(std::string("portrait") + name);
