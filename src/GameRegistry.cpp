@@ -27,6 +27,7 @@ void RegisterAudio(platform::Registry& r);
 void RegisterAds(platform::Registry& r);
 void RegisterAdmob(platform::Registry& r);
 void RegisterTutorial(platform::Registry& r);
+void RegisterMenu(platform::Registry& r);
 
 void RegisterGameClasses() {
   static bool done = false;
@@ -44,6 +45,7 @@ void RegisterGameClasses() {
   RegisterAds(r);
   RegisterAdmob(r);
   RegisterTutorial(r);
+  RegisterMenu(r);
 }
 
 void OnWorldReady(platform::World& world, const platform::AppOptions& options) {

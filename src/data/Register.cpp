@@ -1,5 +1,8 @@
 // Registers the player-data classes.
+#include "data/BonusCoinScript.h"
+#include "data/DailyRewardSystem.h"
 #include "data/DataScript.h"
+#include "data/FreeCoinPanel.h"
 #include "data/UICoin.h"
 #include "data/UI_Coin.h"
 #include "data/UI_Coin_Menu.h"
@@ -11,5 +14,8 @@ void RegisterData(platform::Registry& r) {
   r.Register<UICoin>("UICoin");
   r.Register<UI_Coin>("UI_Coin");
   r.Register<UI_Coin_Menu>("UI_Coin_Menu");
+  r.Register<DailyRewardSystem>("DailyRewardSystem");
+  r.Register<BonusCoinScript>("BonusCoinScript");
+  r.Register<FreeCoinPanel>("FreeCoinPanel");
 }
 }  // namespace game

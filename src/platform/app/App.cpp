@@ -87,11 +87,19 @@ int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
   ro.screenWidth = o.windowWidth;
   ro.screenHeight = o.windowHeight;
   InstallSystems(world, ro);
-  int64_t clockStart = player ? player->Header().clockStart : Clock::UtcNow().unixSeconds;
-  int utcOffset = player ? player->Header().utcOffset : Clock::LocalOffsetSeconds();
-  if (o.headless || player || !o.record.empty()) {
-    // Headless, recorded and replayed runs read calendar time from game frames, so ad pacing
-    // and daily rewards replay the same way for the same seed, however fast the frames run.
+  // The calendar clock: a replay's recorded start, the --clock moment, or now.
+  int64_t clockStart = Clock::UtcNow().unixSeconds;
+  int utcOffset = Clock::LocalOffsetSeconds();
+  if (player) {
+    clockStart = player->Header().clockStart;
+    utcOffset = player->Header().utcOffset;
+  } else if (o.clockStart) {
+    utcOffset = Clock::OffsetAtLocal(*o.clockStart);
+    clockStart = *o.clockStart - utcOffset;
+  }
+  if (o.headless || player || !o.record.empty() || o.clockStart) {
+    // Such runs read calendar time from game frames, so ad pacing and daily rewards replay the
+    // same way for the same seed, however fast the frames run.
     int64_t startMillis = clockStart * 1000;
     World* w = &world;
     Clock::SetSourceMillis(

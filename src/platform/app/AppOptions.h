@@ -23,6 +23,7 @@ struct AppOptions {
   std::optional<float> autoplay;  // hit rate of the built-in player
   std::string record;             // --record FILE: write the run's inputs
   std::string replay;             // --replay FILE: play a recorded run back
+  std::optional<int64_t> clockStart;  // --clock: the local calendar moment to start at (Clock::ParseCalendarTime)
 };
 
 // Parses argv. Returns an exit code when the program should stop now (--help, --version,

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "platform/app/AppOptions.h"
+#include "platform/core/Clock.h"
 
 namespace platform {
 
@@ -33,6 +34,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   app.add_option("--window", window, "Window size WxH (default 1280x720)");
   app.add_option("--record", out.record, "Write the run's inputs to FILE (JSON lines), to replay it later");
   app.add_option("--replay", out.replay, "Play back a run recorded with --record, to the same end");
+  std::string clock;
+  auto* clockOpt = app.add_option("--clock", clock, "Start the calendar clock at this local time, for trying daily rewards")
+                       ->option_text("YYYY-MM-DDTHH:MM:SS");
 
   try {
     app.parse(argc, argv);
@@ -41,6 +45,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   }
   if (*seedOpt) out.seed = seed;
   if (*autoOpt) out.autoplay = autoplay;
+  if (*clockOpt && !(out.clockStart = Clock::ParseCalendarTime(clock))) {
+    std::fprintf(stderr, "--clock: expected a date and time YYYY-MM-DDTHH:MM:SS, for example 2026-12-31T23:59:00\n");
+    return 2;
+  }
   std::smatch m;
   if (!std::regex_match(window, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
     std::fprintf(stderr, "--window: expected WxH, for example 1280x720\n");

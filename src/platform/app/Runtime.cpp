@@ -14,6 +14,7 @@
 #include "platform/render/Register.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "platform/scene/PuppetStudio.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/ui/Register.h"
@@ -43,6 +44,7 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   AnimationLibrary::Global().SetRoot(options.assetsDir + "/anims");
   world.AddSystem<AnimationSystem>();
   world.AddSystem<SceneManager>(options.assetsDir + "/scenes");
+  world.AddSystem<PuppetStudio>();  // after the templates and clips are reachable
 
   // Drawing: the world's sprites and particles, then the UI over them. The UI reads the
   // pointer after the input system has latched it.

@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace platform {
@@ -88,5 +89,35 @@ void Clock::SetSourceMillis(std::function<int64_t()> source, int localOffsetSeco
 void Clock::UseSystem() { SetSource(nullptr); }
 
 int Clock::LocalOffsetSeconds() { return SystemOffset(SystemNow()); }
+
+std::optional<int64_t> Clock::ParseCalendarTime(const std::string& text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+    return std::nullopt;
+  for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u})
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &sec, &used) != 6 || used != 19)
+    return std::nullopt;
+  if (y < 1970 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+  static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (d > lengths[mo - 1] + (mo == 2 && leap ? 1 : 0)) return std::nullopt;
+  // Days-from-civil (Howard Hinnant's public-domain algorithm), the inverse of FromUnix.
+  int64_t yy = mo <= 2 ? y - 1 : y;
+  int64_t era = yy / 400;
+  int64_t yoe = yy - era * 400;
+  int64_t doy = (153 * (mo > 2 ? mo - 3 : mo + 9) + 2) / 5 + d - 1;
+  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  int64_t days = era * 146097 + doe - 719468;
+  return days * 86400 + h * 3600 + mi * 60 + sec;
+}
+
+int Clock::OffsetAtLocal(int64_t localCalendarSeconds) { return SystemOffset(localCalendarSeconds); }
+
+void Clock::StartAt(int64_t localCalendarSeconds, std::function<double()> elapsedSeconds) {
+  int offset = SystemOffset(localCalendarSeconds);
+  int64_t start = localCalendarSeconds - offset;
+  SetSource([start, elapsed = std::move(elapsedSeconds)] { return start + static_cast<int64_t>(elapsed()); }, offset);
+}
 
 }  // namespace platform

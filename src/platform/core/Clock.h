@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -27,6 +29,13 @@ class Clock {
   static void UseSystem();
   static DateTime FromUnix(int64_t unixSeconds, int offsetSeconds);
   static int LocalOffsetSeconds();  // the system's offset from UTC now
+  // "YYYY-MM-DDTHH:MM:SS" as seconds from 1970-01-01T00:00:00 of the same calendar (no time
+  // zone applied); nothing for any other text or an impossible date (2026-02-30, hour 24).
+  static std::optional<int64_t> ParseCalendarTime(const std::string& text);
+  // The calendar clock starts at that local moment and runs on with `elapsedSeconds`.
+  static void StartAt(int64_t localCalendarSeconds, std::function<double()> elapsedSeconds);
+  // The system's offset from UTC at a local calendar moment (seconds of ParseCalendarTime).
+  static int OffsetAtLocal(int64_t localCalendarSeconds);
 };
 
 }  // namespace platform

@@ -27,11 +27,14 @@ namespace platform {
 //   Check      a tick mark, thickness pixels wide: from (0.1w, 0.5h) down to (0.4w, 0.15h), up to (0.9w, 0.85h)
 //   Word       `text` in DejaVu Sans Bold at fontSize pixels with the outline; centred in the
 //              picture and shrunk (never stretched) if it does not fit
+//   Puppet     an object template's sprites in one pose (`state` of its clip at time 0), kept
+//              as the list of its parts and drawn part by part (see PuppetPictures); width x
+//              height is the frame the puppet is fitted into
 // Shapes are anti-aliased. The outline (outlineWidth > 0) is drawn inside the shape's edge in
 // the outline colour; the shape is filled with `fill` inside it.
 enum class SpriteShape {
   Circle, Box, RoundedBox, Capsule, Ring, Triangle, Star, Burst, Glow, Arrow, Gradient,
-  Diamond, Cross, Check, Word
+  Diamond, Cross, Check, Word, Puppet
 };
 
 struct SpriteDesc {
@@ -50,6 +53,8 @@ struct SpriteDesc {
   Vec2 pivot{0.5f, 0.5f};        // the point placed at the object's position, 0..1 of the picture
   std::string text;              // Word
   float fontSize = 96;           // Word, pixels
+  std::string puppetTemplate;    // Puppet: the template's name ("fighters/Kai")
+  std::string puppetState;       // Puppet: the clip state that poses it; empty: the stored pose
 
   Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };

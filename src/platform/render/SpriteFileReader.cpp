@@ -37,6 +37,7 @@ const std::vector<KindInfo>& Kinds() {
       {"cross", SpriteShape::Cross, {"thickness"}},
       {"check", SpriteShape::Check, {"thickness"}},
       {"word", SpriteShape::Word, {"text", "fontSize"}},
+      {"puppet", SpriteShape::Puppet, {"template", "state"}},
   };
   return kinds;
 }
@@ -125,6 +126,7 @@ SpriteDesc SpriteFileReader::ReadSprite(const nlohmann::json& j) {
   }
   CheckKeys(j, d.shape);
   if (d.shape == SpriteShape::Word) ReadWord(j, d);
+  if (d.shape == SpriteShape::Puppet) ReadPuppet(j, d);
   ReadSize(j, d);
   ReadLooks(j, d);
   ReadShapeDetails(j, d);
@@ -203,6 +205,19 @@ void SpriteFileReader::ReadShapeDetails(const nlohmann::json& j, SpriteDesc& d) 
       break;
     }
     default: break;
+  }
+}
+
+void SpriteFileReader::ReadPuppet(const nlohmann::json& j, SpriteDesc& d) {
+  if (!j.contains("template")) Fail("a \"template\" naming the object template to pose");
+  {
+    ScopedPath p(*this, "template");
+    FieldTraits<std::string>::Read(d.puppetTemplate, j["template"], *this);
+    if (d.puppetTemplate.empty()) Fail("a non-empty template name");
+  }
+  if (j.contains("state")) {
+    ScopedPath p(*this, "state");
+    FieldTraits<std::string>::Read(d.puppetState, j["state"], *this);
   }
 }
 

@@ -35,6 +35,7 @@ class SpriteFileReader : public LoadContext {
   void ReadLooks(const nlohmann::json& j, SpriteDesc& d);
   void ReadShapeDetails(const nlohmann::json& j, SpriteDesc& d);
   void ReadWord(const nlohmann::json& j, SpriteDesc& d);
+  void ReadPuppet(const nlohmann::json& j, SpriteDesc& d);
   float ReadFloat(const nlohmann::json& j, const char* key, float fallback, float lo, float hi);
 
   std::string file_;

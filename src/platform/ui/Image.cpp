@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/PuppetPictures.h"
 #include "platform/render/SpriteCatalogue.h"
 
 namespace platform {
@@ -27,6 +28,10 @@ void Image::SetSprite(const std::string& name) {
 }
 
 void Image::AppendCommand(const Rect& rect, float rotation, float, DrawList& list) const {
+  if (const PuppetPicture* puppet = PuppetPictures::Find(sprite.name)) {
+    PuppetPictures::Append(*puppet, rect, ShownColor(), list);
+    return;
+  }
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Sprite;
   cmd.center = rect.Center();

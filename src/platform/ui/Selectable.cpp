@@ -19,7 +19,13 @@ void Selectable::Describe(ClassInfo<Selectable>& c) {
 }
 
 void Selectable::Click() {
-  if (interactable && IsActiveAndEnabled()) OnClick();
+  // A binding to its own object's "Click" (a script's Click beside the button) reaches the
+  // widget's own Click too; that call inside its click is not a second click.
+  if (clicking_ || !interactable || !IsActiveAndEnabled()) return;
+  clicking_ = true;
+  Ref<Selectable> self(this);
+  OnClick();
+  if (self) clicking_ = false;
 }
 
 Color Selectable::CurrentTint() const {

@@ -41,6 +41,7 @@ class Selectable : public Component {
  private:
   friend class UiSystem;
   bool pressed_ = false;
+  bool clicking_ = false;
 };
 
 }  // namespace platform

@@ -115,7 +115,7 @@ float ShapeRasterizer::Distance(const SpriteDesc& d, Vec2 p) {
       return std::min(SegmentDistance(p, -half, half), SegmentDistance(p, {-half.x, half.y}, {half.x, -half.y})) -
              std::max(d.thickness, 0.0f) * 0.5f;
     case SpriteShape::Check: return CheckDistance(p, half, std::max(d.thickness, 0.0f));
-    case SpriteShape::Word: break;
+    case SpriteShape::Word: case SpriteShape::Puppet: break;
   }
   return 1;
 }

@@ -10,7 +10,10 @@ std::vector<NamedImage> MakeSpritePictures(const std::vector<SpriteDesc>& sprite
   std::vector<NamedImage> out;
   out.reserve(sprites.size());
   for (const SpriteDesc& d : sprites) {
-    RgbaImage image = d.shape == SpriteShape::Word ? WordRasterizer::Rasterize(d, text) : ShapeRasterizer::Rasterize(d);
+    // A puppet is drawn part by part from other sprites; its own slot stays a clear pixel.
+    RgbaImage image = d.shape == SpriteShape::Puppet ? RgbaImage(1, 1)
+                      : d.shape == SpriteShape::Word ? WordRasterizer::Rasterize(d, text)
+                                                     : ShapeRasterizer::Rasterize(d);
     out.push_back({d.name, std::move(image)});
   }
   return out;

@@ -1,0 +1,58 @@
+// The seven-day reward calendar of the menu: once per local calendar day the next day of the
+// cycle may be claimed; the cycle walks 1 to 7 and wraps, whatever days were missed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Script.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
+
+namespace game {
+
+class DailyRewardSystem : public platform::Script {
+ public:
+  static void Describe(platform::ClassInfo<DailyRewardSystem>& c);
+  static platform::Ref<DailyRewardSystem> instance;
+
+ private:
+  int32_t maxDayReward = 7;
+
+ public:
+  int32_t currentDayReward = 1;
+  platform::Ref<platform::SceneObject> dailyRewardPanel;
+  platform::Ref<platform::SceneObject> receivePanel;
+  platform::Ref<platform::Button> dailyRewardButton;
+  std::vector<platform::Ref<platform::Button>> dayButtons;
+  std::vector<platform::Ref<platform::Text>> rewardValueTxt;
+  platform::Ref<platform::Text> infoText;
+
+  void ButtonRewardClick(int32_t numDay);
+  void HideReceivePanel();
+  void Rate();
+  bool CheckDailyReward();
+  bool CanGetReward();
+  void SetDailyReward();
+  void GetDailyReward();
+  static int32_t GetDailyRewardCoin(int32_t day);
+  void UpdateTime();
+  void SetTime(int32_t day, int32_t month, int32_t year);
+  int32_t GetDay();
+  int32_t GetMonth();
+  int32_t GetYear();
+  void SetDay(int32_t day);
+  void SetMonth(int32_t month);
+  void SetYear(int32_t year);
+
+  void OnCreate() override;
+
+  // The menu button runs its animation only while a reward is due.
+  void SetRewardButtonDue(bool due);
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+// Free coins: the like and rate rewards paid once each, and the paced video.
+#include "data/FreeCoinPanel.h"
+
+#include "ads/AdmobManager.h"
+#include "data/DataScript.h"
+#include "data/UiRefs.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/Application.h"
+#include "platform/services/Settings.h"
+
+namespace game {
+
+using platform::Prefs;
+
+namespace {
+const char* const RECEIVED = "Received";
+
+void Pay(int32_t coins) {
+  if (DataScript* data = DataScript::Instance.Get()) data->AddCoin(coins);
+  else platform::Log::Warning("FreeCoinPanel: no data store; the reward is not paid");
+}
+}  // namespace
+
+void FreeCoinPanel::Describe(platform::ClassInfo<FreeCoinPanel>& c) {
+  c.Field("watchBtn", &FreeCoinPanel::watchBtn);
+  c.Field("rateCoinTxt", &FreeCoinPanel::rateCoinTxt);
+  c.Field("likeCoinTxt", &FreeCoinPanel::likeCoinTxt);
+  c.Field("likeReward", &FreeCoinPanel::likeReward);
+  c.Field("rateReward", &FreeCoinPanel::rateReward);
+  c.Operation("RewardBtnClick", &FreeCoinPanel::RewardBtnClick);
+  c.Operation("LikeBtnClick", &FreeCoinPanel::LikeBtnClick);
+  c.Operation("RateBtnClick", &FreeCoinPanel::RateBtnClick);
+  c.Operation("Close", &FreeCoinPanel::Close);
+}
+
+void FreeCoinPanel::OnFirstFrame() {
+  for (const char* key : {"rate", "like"})
+    if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
+}
+
+void FreeCoinPanel::OnEnable() {
+  if (Prefs::GetInt("rate") != 0) SetText(rateCoinTxt, RECEIVED);
+  if (Prefs::GetInt("like") != 0) SetText(likeCoinTxt, RECEIVED);
+  AdmobManager* ads = AdmobManager::Instance.Get();
+  SetInteractable(watchBtn, ads && ads->CheckTimeToShowRewardButton() && ads->HasLoadVideo());
+}
+
+void FreeCoinPanel::RewardBtnClick() {
+  AdmobManager* ads = AdmobManager::Instance.Get();
+  if (!ads) {
+    platform::Log::Warning("FreeCoinPanel: no ad manager; no video to show");
+    return;
+  }
+  ads->currentRewardVideoMode = AdmobManager::MODE_ADDCOIN;
+  ads->ShowRewardVideoResetTime();
+  SetInteractable(watchBtn, false);
+}
+
+void FreeCoinPanel::LikeBtnClick() {
+  AdmobManager* ads = AdmobManager::Instance.Get();
+  platform::Application::OpenURL(ads ? ads->fbUrl : platform::Settings::Current().GetString("socialPageUrl"));
+  if (Prefs::GetInt("like") != 0) return;
+  Pay(likeReward);
+  Prefs::SetInt("like", 1);
+  Prefs::Save();
+  SetText(likeCoinTxt, RECEIVED);
+}
+
+void FreeCoinPanel::RateBtnClick() {
+  std::string prefix = platform::Settings::Current().GetString("storeDetailsPrefix");
+  platform::Application::OpenURL(prefix + platform::Application::PackageIdentifier());
+  if (Prefs::GetInt("rate") != 0) return;
+  Pay(rateReward);
+  Prefs::SetInt("rate", 1);
+  Prefs::Save();
+  SetText(rateCoinTxt, RECEIVED);
+}
+
+void FreeCoinPanel::Close() { GetObject().SetActive(false); }
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// Leaderboard and social page buttons.
+#include "menu/LeaderBoardButton.h"
+
+#include "audio/SoundManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/Settings.h"
+
+namespace game {
+
+platform::Ref<LeaderBoardButton> LeaderBoardButton::instance;
+
+namespace {
+void ClickSound() {
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeClickSound();
+}
+}  // namespace
+
+void LeaderBoardButton::Describe(platform::ClassInfo<LeaderBoardButton>& c) {
+  c.Operation("Click", &LeaderBoardButton::Click);
+  c.Operation("FaceBook", &LeaderBoardButton::FaceBook);
+}
+
+void LeaderBoardButton::OnFirstFrame() { instance = this; }
+
+void LeaderBoardButton::Click() { ClickSound(); }
+
+void LeaderBoardButton::FaceBook() {
+  ClickSound();
+  platform::Application::OpenURL(platform::Settings::Current().GetString("socialPageUrl"));
+}
+
+}  // namespace game

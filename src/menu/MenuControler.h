@@ -1,0 +1,76 @@
+// The main menu: opens and closes its panels, starts a match or the tutorial, gives the back
+// key its meaning and asks the connectivity probe before the features that need the internet.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Script.h"
+
+namespace platform { class Toggle; }
+
+namespace game {
+
+class MenuControler : public platform::Script {
+ public:
+  static void Describe(platform::ClassInfo<MenuControler>& c);
+  static platform::Ref<MenuControler> instance;
+
+  platform::Ref<platform::SceneObject> settingPanel;
+  platform::Ref<platform::SceneObject> dailyRewardPanel;
+  platform::Ref<platform::SceneObject> networkPanel;
+  platform::Ref<platform::SceneObject> btnGroup;
+  platform::Ref<platform::SceneObject> selectCharPanel;
+  platform::Ref<platform::SceneObject> alertPanel;
+  platform::Ref<platform::SceneObject> overlayPanel;
+  platform::Ref<platform::SceneObject> freeCoinPanel;
+  platform::Ref<platform::SceneObject> coinShopPanel;
+  platform::Ref<platform::Toggle> togleSound;
+  platform::Ref<platform::Toggle> togleMusic;
+  bool canExit = true;
+  std::string moreGameUrl;
+  // The "checking connection" notice, drawn for a frame before the probe blocks the game.
+  platform::Ref<platform::SceneObject> checkingPanel;
+
+  void TogleSound();
+  void TogleMusic();
+  void OpenSetting();
+  void HideSetting();
+  void OpenDailyReward();
+  void ShowStateNetworkPopup();
+  void ShowBtnGroup();
+  void Play();
+  void PlayTutorial();
+  void GetFreeCoin();
+  void MoreGame();
+  void UnlockAll();
+  void ShowSelectCharPanel();
+  void ShowAlertPanel();
+  void ShowOverlayPanel();
+  void HideAlertPanel();
+  void ShowFreeCoinPanel();
+  void HideFreeCoinPanel();
+  void ShowCoinShopPanel();
+  void HideCoinShopPanel();
+  void ExitGame();
+
+  // Shows the notice, lets one frame be drawn, then asks the probe and hands on its answer.
+  // A request made while another waits is dropped, so a double tap probes once.
+  void CheckConnectionThen(std::function<void(bool)> then);
+  bool IsCheckingConnection() const { return checking_; }
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  platform::Routine ProbeAfterNotice(std::function<void(bool)> then);
+  void UnlockEveryFighter();
+  void RefreshSwitches();
+  bool checking_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// Registers the roster and menu classes.
+#include "menu/CharButton.h"
+#include "menu/CharSelectionControler.h"
+#include "menu/CharSelectionControlerOld.h"
+#include "menu/DailyCalendarView.h"
+#include "menu/LeaderBoardButton.h"
+#include "menu/MenuControler.h"
+#include "menu/OKButton.h"
+#include "menu/SelectedCharIcon.h"
+#include "menu/TogleButton.h"
+#include "platform/core/Registry.h"
+
+namespace game {
+void RegisterMenu(platform::Registry& r) {
+  r.Register<CharSelectionControler>("CharSelectionControler");
+  r.Register<CharButton>("CharButton");
+  r.Register<SelectedCharIcon>("SelectedCharIcon");
+  r.Register<CharSelectionControlerOld>("CharSelectionControlerOld");
+  r.Register<MenuControler>("MenuControler");
+  r.Register<TogleButton>("TogleButton");
+  r.Register<OKButton>("OKButton");
+  r.Register<LeaderBoardButton>("LeaderBoardButton");
+  r.Register<DailyCalendarView>("DailyCalendarView");
+}
+}  // namespace game

@@ -1,0 +1,105 @@
+// The coin offers in the shipped menu: the rate request counted over starts, the bonus video's
+// random reward, and the free-coin panel's once-only rewards and paced video.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "data/BonusCoinScript.h"
+#include "data/FreeCoinPanel.h"
+#include "menu/MenuWorld.h"
+
+namespace {
+
+using platform::Prefs;
+
+struct CoinOffers : test::MenuWorld {
+  game::AdmobManager& Ads() { return *game::AdmobManager::Instance.Get(); }
+  game::BonusCoinScript& Bonus() { return *Get<game::BonusCoinScript>("BonusCoin"); }
+};
+
+TEST_F(CoinOffers, RateRequestIsCountedOverStarts) {
+  // The scene asks after three counted starts.
+  struct Start {
+    bool online;
+    bool plainButton, request;
+    int storedAfter;
+  } starts[] = {
+      {true, false, false, 1}, {true, true, false, 2}, {true, true, false, 3}, {true, true, false, 4},
+      {false, true, false, 4}, {true, false, true, 4}, {true, false, true, 4},
+  };
+  int n = 0;
+  for (const Start& s : starts) {
+    SCOPED_TRACE("start " + std::to_string(++n));
+    SetOnline(s.online);
+    OpenMenu();
+    EXPECT_EQ(Shown("Canvas/BtnGroup/RateButton"), s.plainButton);
+    EXPECT_EQ(Shown("Canvas/DemandPanel"), s.request);
+    EXPECT_EQ(Prefs::GetInt("rate"), s.storedAfter);
+  }
+  TapOn("Canvas/DemandPanel/Card/LaterButton");
+  EXPECT_EQ(Prefs::GetInt("rate"), game::BonusCoinScript::RATE_DECLINED);
+  OpenMenu();
+  EXPECT_TRUE(Shown("Canvas/BtnGroup/RateButton"));
+  EXPECT_FALSE(Shown("Canvas/DemandPanel"));
+  TapOn("Canvas/BtnGroup/RateButton");
+  EXPECT_EQ(Prefs::GetInt("rate"), game::BonusCoinScript::RATE_CHOSEN);
+  ASSERT_EQ(platform::Application::OpenedURLs().size(), 1u);
+  EXPECT_EQ(platform::Application::OpenedURLs()[0], settings.GetString("ratePageUrl"));
+  OpenMenu();
+  EXPECT_FALSE(Shown("Canvas/BtnGroup/RateButton"));
+  EXPECT_FALSE(Shown("Canvas/DemandPanel"));
+}
+
+TEST_F(CoinOffers, BonusVideoOffersTwentyToFortyNineCoins) {
+  OpenMenu();
+  EXPECT_FALSE(Shown("Canvas/BtnGroup/VideoBonusButton")) << "the first video is still loading";
+  OpenMenu();
+  ASSERT_TRUE(Shown("Canvas/BtnGroup/VideoBonusButton")) << "a video has loaded and none was shown yet";
+  std::set<int> offered;
+  for (int i = 0; i < 400; ++i) {
+    Bonus().RewardVideoBtnClick();
+    offered.insert(Ads().rewardValue);
+  }
+  EXPECT_EQ(*offered.begin(), 20);
+  EXPECT_EQ(*offered.rbegin(), 49);
+  EXPECT_EQ(TextOf("Canvas/RewardVideoPanel/Card/Question"),
+            "Do you want to watch a short video to get " + std::to_string(Ads().rewardValue) + " coin?");
+  EXPECT_FALSE(Shown("Canvas/BtnGroup/VideoBonusButton"));
+  TapOn("Canvas/RewardVideoPanel/Card/NoButton");
+  EXPECT_FALSE(Shown("Canvas/RewardVideoPanel"));
+  EXPECT_FALSE(Shown("Canvas/BtnGroup/VideoBonusButton"));
+}
+
+TEST_F(CoinOffers, FreeCoinRewardsPayOnceAndTheVideoWaitsThirtySeconds) {
+  OpenMenu();  // the bonus offer has counted this start, so the rate reward reads as received
+  TapOn("Canvas/BtnGroup/FreeCoinsButton");
+  EXPECT_EQ(TextOf("Canvas/FreeCoinPanel/Card/Rate/Value"), "Received");
+  TapOn("Canvas/FreeCoinPanel/Card/Rate/Button");
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(platform::Application::OpenedURLs().back(),
+            settings.GetString("storeDetailsPrefix") + platform::Application::PackageIdentifier());
+  TapOn("Canvas/FreeCoinPanel/Card/Like/Button");
+  TapOn("Canvas/FreeCoinPanel/Card/Like/Button");
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(platform::Application::OpenedURLs().back(), settings.GetString("socialPageUrl"));
+  auto* watch = Get<platform::Button>("Canvas/FreeCoinPanel/Card/Watch/Button");
+  ASSERT_TRUE(watch->interactable);
+  TapOn("Canvas/FreeCoinPanel/Card/Watch/Button");
+  EXPECT_FALSE(watch->interactable);
+  tw.StepSeconds(7);  // the video's countdown
+  tw.PressKey(platform::Key::Back);
+  tw.Step(3);
+  EXPECT_EQ(Coins(), 100 + Ads().rewardValue);
+  // Closed and opened again within 30 s: still closed to videos; after 31 s open again.
+  TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
+  TapOn("Canvas/BtnGroup/FreeCoinsButton");
+  EXPECT_FALSE(watch->interactable);
+  TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
+  tw.SetClock(1767225600 + 40);
+  tw.StepSeconds(1);
+  TapOn("Canvas/BtnGroup/FreeCoinsButton");
+  EXPECT_TRUE(watch->interactable);
+}
+
+}  // namespace
