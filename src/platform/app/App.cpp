@@ -98,8 +98,10 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
     bool shot = !o.screenshot.empty() && static_cast<int64_t>(world.GetTime().frame) + 1 == o.atFrame;
     driver->Step(world, shot);
     if (shot) driver->Screenshot(world, o.screenshot);
+    settings.ThrowIfFaulty();
   }
   world.ApplicationQuit();
+  settings.ThrowIfFaulty();
   if (o.summary == "json") PrintSummary(world, hooks);
   Prefs::Use(nullptr);
   Settings::Use(nullptr);
