@@ -143,7 +143,7 @@ void Settings::Fault(const std::string& key, const std::string& problem) const {
     Log::Warning("settings: \"" + key + "\": expected " + problem + "; using a fallback");
     return;
   }
-  Log::Error("settings: " + defaultsFile_ + ": at /" + key + ": expected " + problem);
+  // Reported once, by whoever calls ThrowIfFaulty, as the run's one message.
   if (fault_.empty()) {
     fault_ = problem;
     faultKey_ = key;

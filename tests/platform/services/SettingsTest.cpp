@@ -117,9 +117,7 @@ TEST_F(SettingsTest, MissingOrMistypedReadsAreFaultsOfTheDefaultsFile) {
   EXPECT_EQ(settings.GetInt("volume", -1), -1) << "a fraction is not an integer";
   EXPECT_FLOAT_EQ(settings.GetFloat("count"), 3.0f);
   EXPECT_TRUE(settings.GetBool("name", true));
-  ASSERT_EQ(Log::Lines().size(), 4u);
-  EXPECT_TRUE(Log::Contains("\"nothing\""));
-  EXPECT_TRUE(Log::Contains("/count") && Log::Contains("/volume") && Log::Contains("/name"));
+  EXPECT_TRUE(Log::Lines().empty()) << "the one message is ThrowIfFaulty's";
   try {
     settings.ThrowIfFaulty();
     ADD_FAILURE() << "no ContentError";
