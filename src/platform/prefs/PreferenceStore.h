@@ -31,6 +31,8 @@ class PreferenceStore {
   static constexpr const char* FORMAT = "strikebar-prefs";
   static constexpr int VERSION = 1;
 
+  friend struct PreferenceStoreFuzzAccess;  // the fuzz target feeds Parse directly
+
  private:
   bool Parse(const std::string& text, std::string& problem);
   void MoveAside(const std::string& problem);
