@@ -1,0 +1,66 @@
+// A million headless autoplay frames: frames per second at the start and the end, and memory,
+// which must stay flat however long the run (the run fails if it grows past SOAK_GROWTH_MB).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "GameRegistry.h"
+#include "match/AutoPlayer.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+constexpr int FRAMES = 1000000;
+constexpr int WINDOW = 20000;           // frames timed at each end
+constexpr double SOAK_GROWTH_MB = 16;  // allowed between the first tenth of the run and its end
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+double StatusMb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  double kb = 0;
+  while (in >> key) {
+    if (key == std::string(field) + ":") {
+      in >> kb;
+      return kb / 1024.0;
+    }
+    std::getline(in, key);
+  }
+  return 0;
+}
+
+double TimedFps(test::TestWorld& tw, int frames) {
+  auto start = std::chrono::steady_clock::now();
+  tw.Step(frames);
+  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  return frames / took.count();
+}
+
+void BM_SoakMillionFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    test::TestWorld tw(7);
+    game::InstallServicesHook(tw.World());
+    tw.World().AddSystem<game::AutoPlayer>(0.8f, 7);
+    tw.LoadScene("match");
+    double fpsStart = TimedFps(tw, WINDOW);
+    tw.Step(FRAMES / 10 - WINDOW);
+    double rssEarly = StatusMb("VmRSS");
+    tw.Step(FRAMES - FRAMES / 10 - WINDOW);
+    double fpsEnd = TimedFps(tw, WINDOW);
+    double rssEnd = StatusMb("VmRSS");
+    state.counters["fpsStart"] = fpsStart;
+    state.counters["fpsEnd"] = fpsEnd;
+    state.counters["rssAtTenthMB"] = rssEarly;
+    state.counters["rssAtEndMB"] = rssEnd;
+    state.counters["peakRssMB"] = StatusMb("VmHWM");
+    if (rssEnd - rssEarly > SOAK_GROWTH_MB) state.SkipWithError("memory grew with the run's length");
+  }
+}
+BENCHMARK(BM_SoakMillionFrames)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
