@@ -2,8 +2,8 @@
 // which must stay flat however long the run (the run fails if it grows past SOAK_GROWTH_MB).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
+#include <time.h>
+
 #include <fstream>
 #include <string>
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int FRAMES = 1000000;
 constexpr int WINDOW = 20000;           // frames timed at each end
-constexpr double SOAK_GROWTH_MB = 16;  // allowed between the first tenth of the run and its end
+constexpr double SOAK_GROWTH_MB = 1;  // allowed between the first tenth of the run and its end
 
 // A field of /proc/self/status ("VmRSS", "VmHWM") in MiB.
 double StatusMb(const char* field) {
@@ -32,11 +32,16 @@ double StatusMb(const char* field) {
   return 0;
 }
 
+// Frames per second of this thread's CPU time, which a busy machine does not skew.
 double TimedFps(test::TestWorld& tw, int frames) {
-  auto start = std::chrono::steady_clock::now();
+  auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+  };
+  double start = now();
   tw.Step(frames);
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return frames / took.count();
+  return frames / (now() - start);
 }
 
 void BM_SoakMillionFrames(benchmark::State& state) {
