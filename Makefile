@@ -39,6 +39,7 @@ fuzz: deps
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  echo "== fuzz $$t for $(FUZZ_SECONDS) s"; mkdir -p build-fuzz/corpus/$$t; \
 	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $$(test -f fuzz/$$t.dict && echo -dict=fuzz/$$t.dict) \
 	    -artifact_prefix=fuzz/corpus/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t; \
 	done
 
