@@ -15,7 +15,7 @@ namespace {
 
 constexpr int FRAMES = 1000000;
 constexpr int WINDOW = 20000;           // frames timed at each end
-constexpr double SOAK_GROWTH_MB = 1;  // allowed between the first tenth of the run and its end
+constexpr double SOAK_GROWTH_MB = 0.5;  // allowed between the first tenth of the run and its end
 
 // A field of /proc/self/status ("VmRSS", "VmHWM") in MiB.
 double StatusMb(const char* field) {
