@@ -9,6 +9,7 @@
 
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
+#include "match/MatchStats.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -46,9 +47,11 @@ double TimedFps(test::TestWorld& tw, int frames) {
 
 void BM_SoakMillionFrames(benchmark::State& state) {
   for (auto _ : state) {
-    test::TestWorld tw(7);
+    const auto seed = static_cast<uint64_t>(state.range(0));
+    game::MatchStats::Reset();
+    test::TestWorld tw(seed);
     game::InstallServicesHook(tw.World());
-    tw.World().AddSystem<game::AutoPlayer>(0.8f, 7);
+    tw.World().AddSystem<game::AutoPlayer>(0.8f, seed);
     tw.LoadScene("match");
     double fpsStart = TimedFps(tw, WINDOW);
     tw.Step(FRAMES / 10 - WINDOW);
@@ -61,10 +64,13 @@ void BM_SoakMillionFrames(benchmark::State& state) {
     state.counters["rssAtTenthMB"] = rssEarly;
     state.counters["rssAtEndMB"] = rssEnd;
     state.counters["peakRssMB"] = StatusMb("VmHWM");
+    // Shows the run kept playing rather than standing in one exchange.
+    state.counters["matches"] = game::MatchStats::matches;
+    state.counters["enemiesDefeated"] = game::MatchStats::enemiesDefeated;
     if (rssEnd - rssEarly > SOAK_GROWTH_MB) state.SkipWithError("memory grew with the run's length");
   }
 }
-BENCHMARK(BM_SoakMillionFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SoakMillionFrames)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
