@@ -3,7 +3,10 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 ARGS ?=
 
-.PHONY: deps build run test test-asan bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= $(patsubst fuzz/corpus/%,%,$(wildcard fuzz/corpus/*))
+
+.PHONY: deps build run test test-asan bench fuzz clean
 
 deps:
 	@bash tools/install-deps
@@ -27,5 +30,18 @@ test-asan: deps
 bench: build
 	@for b in build/bench/*; do echo "== $$b"; $$b; done
 
+# Each fuzz target for FUZZ_SECONDS; new inputs go to build-fuzz/corpus/, crash files into the
+# target's corpus in fuzz/corpus/, where `make test` replays them.
+fuzz: deps
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSTRIKEBAR_FUZZ=ON -DSTRIKEBAR_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz $$t for $(FUZZ_SECONDS) s"; mkdir -p build-fuzz/corpus/$$t; \
+	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $$(test -f fuzz/$$t.dict && echo -dict=fuzz/$$t.dict) \
+	    -artifact_prefix=fuzz/corpus/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t; \
+	done
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

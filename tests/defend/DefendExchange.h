@@ -76,9 +76,7 @@ class DefendExchange {
 
   int Clicks() {
     auto& mixer = dynamic_cast<platform::NullMixer&>(tw.World().GetSystem<platform::AudioSystem>()->GetMixer());
-    int n = 0;
-    for (const auto& p : mixer.Plays()) n += p.clip == "clickSound";
-    return n;
+    return static_cast<int>(mixer.PlayCount("clickSound"));
   }
 
   // The picture of the result word, empty while it is hidden.

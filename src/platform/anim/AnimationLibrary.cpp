@@ -2,11 +2,10 @@
 #include "platform/anim/AnimationLibrary.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "platform/anim/ClipReader.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/JsonFile.h"
 
 namespace platform {
 
@@ -17,18 +16,6 @@ bool SafeClipName(const std::string& name) {
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '.')) return false;
   return true;
-}
-
-nlohmann::json ReadClipJson(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file, "", "expected a readable clip file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    return nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file, "", std::string("expected valid JSON (") + e.what() + ")");
-  }
 }
 
 }  // namespace
@@ -42,7 +29,7 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Get(const std::string& na
   std::string file = FileOf(name);
   if (auto it = cache_.find(file); it != cache_.end()) return it->second;
   if (!SafeClipName(name)) throw ContentError(file, "", "expected a clip name like \"fighters/Hero\"");
-  auto clip = ClipReader(file).Read(name, ReadClipJson(file));
+  auto clip = ClipReader(file).Read(name, ReadJsonFile(file, "clip file"));
   cache_[file] = clip;
   return clip;
 }

@@ -99,8 +99,8 @@ AnimationState ClipReader::ReadState(const std::string& name, const nlohmann::js
   {
     const auto& length = Require(j, "length", "a length in seconds above 0");
     ScopedPath p(*this, "length");
-    if (!length.is_number() || !(length.get<float>() > 0)) Fail("a length in seconds above 0");
-    s.length = length.get<float>();
+    if (!length.is_number() || !(ReadFloat(length, *this) > 0)) Fail("a length in seconds above 0");
+    s.length = ReadFloat(length, *this);
   }
   if (j.contains("loop")) {
     ScopedPath p(*this, "loop");
@@ -141,7 +141,7 @@ float ClipReader::ReadTime(const nlohmann::json& owner, float length) {
   const auto& t = Require(owner, "time", "a time in seconds");
   ScopedPath p(*this, "time");
   if (!t.is_number()) Fail("a time in seconds");
-  float time = t.get<float>();
+  float time = ReadFloat(t, *this);
   if (time < 0 || time > length) Fail("a time from 0 to the state's length " + Seconds(length));
   return time;
 }
@@ -216,7 +216,7 @@ void ClipReader::ReadKeyValue(const nlohmann::json& j, AnimationTrack& track, Tr
       return;
     }
     case TrackProperty::Alpha:
-      if (!j.is_number() || j.get<float>() < 0 || j.get<float>() > 1) Fail("an alpha from 0 to 1");
+      if (!j.is_number() || !(j.get<double>() >= 0 && j.get<double>() <= 1)) Fail("an alpha from 0 to 1");
       key.values[0] = j.get<float>();
       return;
     case TrackProperty::Sprite: FieldTraits<std::string>::Read(key.sprite, j, *this); return;
@@ -240,7 +240,8 @@ void ClipReader::ReadVectorValue(const nlohmann::json& j, AnimationTrack& track,
   else if (keepZ != track.keepZ)
     Fail(std::string("a value with ") + (track.keepZ ? "x and y" : "x, y and z") + " like the track's first key");
   if (uniform) {
-    key.values = {j.get<float>(), j.get<float>(), 1, 0};
+    float s = ReadFloat(j, *this);
+    key.values = {s, s, 1, 0};
     return;
   }
   float x = ReadNumberAt(j, 0, *this), y = ReadNumberAt(j, 1, *this);
@@ -249,7 +250,7 @@ void ClipReader::ReadVectorValue(const nlohmann::json& j, AnimationTrack& track,
 
 void ClipReader::ReadRotationValue(const nlohmann::json& j, TrackKey& key) {
   if (j.is_number()) {
-    key.values = {0, 0, j.get<float>(), 0};
+    key.values = {0, 0, ReadFloat(j, *this), 0};
     return;
   }
   if (!j.is_array() || j.size() != 3) Fail("a rotation: degrees about z, or Euler angles [x, y, z]");
@@ -286,7 +287,7 @@ Value ClipReader::ReadArgument(const nlohmann::json& j) {
     return static_cast<int32_t>(j.get<int64_t>());
   }
   if (j.is_number_float()) {
-    double d = j.get<double>();
+    double d = ReadFloat(j, *this);
     // Integral numbers reach int operations exactly; Invoke widens them for float ones.
     if (d == std::floor(d) && std::fabs(d) <= INT_LIMIT) return static_cast<int32_t>(d);
     return static_cast<float>(d);

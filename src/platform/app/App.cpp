@@ -130,9 +130,12 @@ int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
   if (player) driver->SetLiveInput(false);
   world.GetSystem<SceneManager>()->LoadNow(world, scene);
 
-  RunFrames(world, *driver, {o.frames, o.screenshot, o.atFrame, recorder.get(), player});
+  // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
+  RunFrames(world, *driver,
+            {o.frames, o.screenshot, o.atFrame, recorder.get(), player, [&settings] { settings.ThrowIfFaulty(); }});
   if (recorder) recorder->Finish(world);
   world.ApplicationQuit();
+  settings.ThrowIfFaulty();
   store.RetryFailedSave();
   if (o.summary == "json") PrintSummary(world, hooks);
   Prefs::Use(nullptr);

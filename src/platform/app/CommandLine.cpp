@@ -1,28 +1,31 @@
 // Command-line flags (CLI11).
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <regex>
+#include <tuple>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/FlagValues.h"
 #include "platform/core/Clock.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Paths.h"
 
 namespace platform {
+
+// A refused flag, like bad game data, is the user's input to mend, not a failure of the program.
+constexpr int EXIT_BAD_FLAG = 2;
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   CLI::App app{"Strikebar: a 2D fighting game played by tapping.", "strikebar"};
   app.set_version_flag("--version", std::string("strikebar ") + STRIKEBAR_VERSION);
-  std::string window = "1280x720";
-  uint64_t seed = 0;
-  float autoplay = 0.8f;
+  std::string window = "1280x720", seed, autoplay;
 
   app.add_flag("--headless", out.headless, "Run without a window or audio device, at a fixed 1/60 s step");
   app.add_option("--scene", out.scene, "Start in scene N (0 menu, 1 match, 2 tutorial) or a scene by name");
-  auto* seedOpt = app.add_option("--seed", seed, "Seed the random numbers, for a reproducible run");
+  auto* seedOpt = app.add_option("--seed", seed, "Seed the random numbers, for a reproducible run")->type_name("S");
   app.add_option("--frames", out.frames, "Stop after F frames")->check(CLI::NonNegativeNumber);
   auto* autoOpt = app.add_option("--autoplay", autoplay,
                                  "Let a built-in player tap, right with chance HIT_RATE (default 0.8)")
                       ->expected(0, 1)
-                      ->check(CLI::Range(0.0f, 1.0f))
                       ->option_text("[=HIT_RATE]");
   app.add_option("--data-dir", out.dataDir, "Keep progress and the log in DIR instead of the user's folders");
   app.add_option("--screenshot", out.screenshot, "Write a PNG of frame --at-frame to FILE");
@@ -40,22 +43,36 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
 
   try {
     app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);  // --help, --version
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    std::fprintf(stderr, "strikebar: %s\n", e.what());
+    return EXIT_BAD_FLAG;
   }
-  if (*seedOpt) out.seed = seed;
-  if (*autoOpt) out.autoplay = autoplay;
+  std::string problem;
+  auto refuse = [&problem] {
+    std::fprintf(stderr, "strikebar: %s\n", problem.c_str());
+    return EXIT_BAD_FLAG;
+  };
+  if (*seedOpt) {
+    auto s = ParseSeed(seed, problem);
+    if (!s) return refuse();
+    out.seed = *s;
+  }
+  if (*autoOpt) {
+    auto rate = ParseHitRate(autoplay, problem);
+    if (!rate) return refuse();
+    out.autoplay = *rate;
+  }
   if (*clockOpt && !(out.clockStart = Clock::ParseCalendarTime(clock))) {
-    std::fprintf(stderr, "--clock: expected a date and time YYYY-MM-DDTHH:MM:SS, for example 2026-12-31T23:59:00\n");
-    return 2;
+    problem = "--clock: expected a date and time YYYY-MM-DDTHH:MM:SS, for example 2026-12-31T23:59:00";
+    return refuse();
   }
-  std::smatch m;
-  if (!std::regex_match(window, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
-    std::fprintf(stderr, "--window: expected WxH, for example 1280x720\n");
-    return 1;
-  }
-  out.windowWidth = std::stoi(m[1]);
-  out.windowHeight = std::stoi(m[2]);
+  auto size = ParseWindow(window, problem);
+  if (!size) return refuse();
+  std::tie(out.windowWidth, out.windowHeight) = *size;
+  int buildScenes = static_cast<int>(SceneManager::BuildScenes().size());
+  if (!CheckScene(out.scene, buildScenes, Paths::AssetsDir() + "/scenes", problem)) return refuse();
   if (!out.screenshot.empty() && out.atFrame < 0) out.atFrame = 1;
   return std::nullopt;
 }

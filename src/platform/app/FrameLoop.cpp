@@ -23,6 +23,7 @@ void RunFrames(World& world, FrameDriver& driver, const FrameLoopOptions& o) {
     driver.Step(world, shot);
     if (shot) driver.Screenshot(world, o.screenshot);
     if (o.recorder) o.recorder->EndFrame(world);
+    if (o.afterFrame) o.afterFrame();
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,7 @@ struct FrameLoopOptions {
   int64_t atFrame = -1;
   InputRecorder* recorder = nullptr;
   ReplayPlayer* player = nullptr;
+  std::function<void()> afterFrame;  // e.g. ending the run on a fault found in the frame
 };
 
 // Runs frames until the application quits or the frame count is reached.

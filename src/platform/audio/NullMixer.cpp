@@ -11,9 +11,23 @@ int NullMixer::Play(AudioClipPtr clip, float volume, bool loop) {
     return 0;
   }
   plays_.push_back({clip->name, volume, loop});
+  if (plays_.size() > RECENT_PLAYS) plays_.pop_front();
+  ++playCount_;
+  ++countByClip_[clip->name];
   int voice = nextVoice_++;
   voices_.emplace(voice, Voice{std::move(clip), loop});
   return voice;
+}
+
+uint64_t NullMixer::PlayCount(const std::string& clip) const {
+  auto it = countByClip_.find(clip);
+  return it == countByClip_.end() ? 0 : it->second;
+}
+
+void NullMixer::ClearPlays() {
+  plays_.clear();
+  playCount_ = 0;
+  countByClip_.clear();
 }
 
 void NullMixer::Stop(int voice) { voices_.erase(voice); }

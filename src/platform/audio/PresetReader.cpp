@@ -93,6 +93,8 @@ int PresetReader::Integer(std::string_view key, int lo, int hi, std::optional<in
   }
   const nlohmann::json& value = json_.at(key);
   if (!value.is_number_integer()) Fail(key, expected);
+  // An unsigned value above the signed range would read back as a negative one.
+  if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(hi)) Fail(key, expected);
   long long n = value.get<long long>();
   if (n < lo || n > hi) Fail(key, expected + " (got " + std::to_string(n) + ")");
   return static_cast<int>(n);

@@ -12,6 +12,7 @@
 #include "platform/audio/PresetReader.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -49,14 +50,7 @@ NamedClips RenderAll(const std::map<std::string, SynthPreset>& presets) {
 }  // namespace
 
 SoundCatalogue SoundCatalogue::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw ContentError(path, "", "a readable sounds file");
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(path, "", std::string("valid JSON (") + e.what() + ")");
-  }
+  nlohmann::json json = ReadJsonFile(path, "sounds file");
   return FromJson(json, path);
 }
 

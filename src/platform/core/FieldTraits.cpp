@@ -3,10 +3,16 @@
 
 namespace platform {
 
+float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("a number");
+  double d = j.get<double>();
+  if (!(std::fabs(d) <= MAX_FIELD_MAGNITUDE)) ctx.Fail("a number from -1e6 to 1e6");
+  return static_cast<float>(d);
+}
+
 float ReadNumberAt(const nlohmann::json& j, size_t index, LoadContext& ctx) {
   ScopedPath p(ctx, std::to_string(index));
-  if (!j[index].is_number()) ctx.Fail("a number");
-  return j[index].get<float>();
+  return ReadFloat(j[index], ctx);
 }
 
 void FieldTraits<Color>::Read(Color& out, const nlohmann::json& j, LoadContext& ctx) {

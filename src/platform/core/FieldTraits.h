@@ -30,6 +30,12 @@ struct TemplateRef {
 template <class T, class Enable = void>
 struct FieldTraits;
 
+// Designer numbers stay within a million either way: larger ones are typos, and the bound keeps
+// the products of positions, sizes and scales finite where the physics engine multiplies them.
+constexpr double MAX_FIELD_MAGNITUDE = 1e6;
+// A number from -MAX_FIELD_MAGNITUDE to MAX_FIELD_MAGNITUDE, or a failure naming the range.
+float ReadFloat(const nlohmann::json& j, LoadContext& ctx);
+
 template <>
 struct FieldTraits<bool> {
   static std::string Name() { return "bool"; }
@@ -43,6 +49,9 @@ template <>
 struct FieldTraits<int32_t> {
   static std::string Name() { return "int"; }
   static void Read(int32_t& out, const nlohmann::json& j, LoadContext& ctx) {
+    // An unsigned value above the signed range would read back as a negative one.
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+      ctx.Fail("a 32-bit integer");
     if (j.is_number_integer()) {
       auto v = j.get<int64_t>();
       if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
@@ -71,10 +80,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct FieldTraits<float> {
   static std::string Name() { return "float"; }
-  static void Read(float& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("a number");
-    out = j.get<float>();
-  }
+  static void Read(float& out, const nlohmann::json& j, LoadContext& ctx) { out = ReadFloat(j, ctx); }
 };
 
 template <>

@@ -248,9 +248,14 @@ b2Body* PhysicsSystem::SyncOwnBody(Collider2D& c, const Pose2D& pose) {
 }
 
 void PhysicsSystem::CreateFixture(Collider2D& c, b2Body& host) {
+  // A box tiny beside its distance from the body's origin leaves Box2D's mass sums nothing but
+  // rounding (and its assertions fire), so its least size grows with that distance.
+  // Nested scales can make boxes of any size; bounded ones keep those sums finite.
+  constexpr float LARGEST = 1e6f;
+  b2Vec2 center{std::clamp(c.built_.center.x, -LARGEST, LARGEST), std::clamp(c.built_.center.y, -LARGEST, LARGEST)};
+  float least = std::max(MIN_HALF_EXTENT, 1e-3f * (std::fabs(center.x) + std::fabs(center.y)));
   b2PolygonShape shape;
-  shape.SetAsBox(std::max(c.built_.half.x, MIN_HALF_EXTENT), std::max(c.built_.half.y, MIN_HALF_EXTENT),
-                 {c.built_.center.x, c.built_.center.y}, 0);
+  shape.SetAsBox(std::clamp(c.built_.half.x, least, LARGEST), std::clamp(c.built_.half.y, least, LARGEST), center, 0);
   b2FixtureDef def;
   def.shape = &shape;
   def.density = 1;

@@ -1,6 +1,7 @@
 // Reading a transform as a 2D pose.
 #include "platform/physics/Pose2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Transform.h"
@@ -9,7 +10,10 @@ namespace platform {
 
 Pose2D Pose2D::Of(const Transform& t) {
   Pose2D p;
+  // Scales and offsets compound down the tree; Box2D needs finite, bounded coordinates.
+  constexpr float FAR = 1e7f;
   p.position = t.Position().xy();
+  p.position = {std::clamp(p.position.x, -FAR, FAR), std::clamp(p.position.y, -FAR, FAR)};
   p.facingRight = t.FacingRight();
   Vec3 s = t.LossyScale();
   p.scale = {s.x, s.y};

@@ -45,6 +45,8 @@ class PreferenceStore {
   // Touches no file.
   bool Parse(const std::string& text, std::string& problem);
 
+  friend struct PreferenceStoreFuzzAccess;  // the fuzz target feeds Parse directly
+
  private:
   void MoveAside(const std::string& problem);
   void NoteSave(bool reachedDisk);

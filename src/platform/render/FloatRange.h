@@ -17,7 +17,7 @@ template <>
 struct FieldTraits<FloatRange> {
   static std::string Name() { return "range"; }
   static void Read(FloatRange& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_number()) { out = FloatRange(j.get<float>()); return; }
+    if (j.is_number()) { out = FloatRange(ReadFloat(j, ctx)); return; }
     if (!j.is_array() || j.size() != 2) ctx.Fail("a number or a range [min, max]");
     FloatRange r(ReadNumberAt(j, 0, ctx), ReadNumberAt(j, 1, ctx));
     if (r.min > r.max) ctx.Fail("a range [min, max] with min not above max");

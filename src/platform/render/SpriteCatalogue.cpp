@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteFileReader.h"
 
@@ -28,14 +29,7 @@ void SpriteCatalogue::LoadGlobal(const std::string& path) {
 }
 
 void SpriteCatalogue::LoadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw ContentError(path, "", "expected a readable sprite file");
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(path, "", std::string("expected valid JSON (") + e.what() + ")");
-  }
+  nlohmann::json root = ReadJsonFile(path, "sprite file");
   LoadJson(root, path);
 }
 

@@ -231,8 +231,7 @@ void SpriteFileReader::ReadWord(const nlohmann::json& j, SpriteDesc& d) {
   d.fontSize = ReadFloat(j, "fontSize", 96, 4, 512);
   // Without a given size the picture is estimated from the text: bold capitals are about
   // 0.72 em wide; the backend shrinks the real text into it if the estimate is short.
-  float outline = j.contains("outlineWidth") && j["outlineWidth"].is_number() ? j["outlineWidth"].get<float>() : 0;
-  outline = std::max(0.0f, outline);
+  float outline = ReadFloat(j, "outlineWidth", 0, 0, 64);
   d.width = static_cast<int>(std::ceil(d.fontSize * (0.72f * static_cast<float>(d.text.size()) + 0.2f) + 2 * outline));
   d.height = static_cast<int>(std::ceil(d.fontSize * 1.25f + 2 * outline));
   d.width = std::min(d.width, MAX_PIXELS);

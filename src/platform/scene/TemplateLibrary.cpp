@@ -1,9 +1,6 @@
 // Template files: read once, checked by building them once with every hook held back.
 #include "platform/scene/TemplateLibrary.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/ContentError.h"
 #include "platform/core/World.h"
 #include "platform/scene/TreeBuilder.h"
@@ -13,18 +10,6 @@ namespace platform {
 TemplateLibrary& TemplateLibrary::Global() {
   static TemplateLibrary lib;
   return lib;
-}
-
-nlohmann::json ReadJsonFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw ContentError(path, "", "expected a readable file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    return nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(path, "", std::string("expected valid JSON (") + e.what() + ")");
-  }
 }
 
 static bool SafeTemplateName(const std::string& name) {

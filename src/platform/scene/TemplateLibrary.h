@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "platform/core/JsonFile.h"
 #include "platform/scene/Template.h"
 
 namespace platform {
@@ -24,8 +25,5 @@ class TemplateLibrary {
   std::map<std::string, std::shared_ptr<const Template>> cache_;
   std::set<std::string> checking_;
 };
-
-// Reads a JSON file; throws ContentError naming the file on a syntax error.
-nlohmann::json ReadJsonFile(const std::string& path);
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 // Object trees from JSON: objects, their transforms and components, template instances.
 #include "platform/scene/TreeBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/ContentError.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -61,23 +64,42 @@ std::shared_ptr<const Template> TreeBuilder::ResolveTemplate(const std::string& 
 SceneObject* TreeBuilder::BuildObject(const nlohmann::json& j, SceneObject* parent, const std::string& jsonPath) {
   if (!jsonPath.empty()) path_.push_back(jsonPath);
   if (!j.is_object()) Fail("an object description ({\"name\": ..., \"components\": [...]})");
+  if (depth_ >= MAX_OBJECT_DEPTH)
+    Fail("objects nested at most " + std::to_string(MAX_OBJECT_DEPTH) + " deep (children and template copies count)");
+  ++depth_;
   SceneObject* o = nullptr;
   if (j.contains("template")) {
-    ScopedPath p(*this, "template");
-    if (!j["template"].is_string()) Fail("a template name (string)");
-    auto tpl = ResolveTemplate(j["template"].get<std::string>());
-    TreeBuilder inner(world_, tpl->File());
-    o = inner.BuildObject(tpl->Root(), parent, "");
-    inner.SetTemplateRoot(o);
-    inner.Resolve();
-    built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
+    o = BuildIncluded(j, parent);
   } else {
     o = world_.CreateObject("Object", parent);
     world_.BeginConstruction(o);
     built_.push_back(o);
   }
   ReadObjectKeys(*o, j);
+  --depth_;
   if (!jsonPath.empty()) path_.pop_back();
+  return o;
+}
+
+SceneObject* TreeBuilder::BuildIncluded(const nlohmann::json& j, SceneObject* parent) {
+  ScopedPath p(*this, "template");
+  if (!j["template"].is_string()) Fail("a template name (string)");
+  std::string name = j["template"].get<std::string>();
+  // A copy inside its own template would be built forever; references by field are fine.
+  if (std::find(including_.begin(), including_.end(), name) != including_.end()) {
+    std::string chain;
+    for (const std::string& t : including_) chain += t + " -> ";
+    Fail("a template that does not contain a copy of itself (" + chain + name + ")");
+  }
+  auto tpl = ResolveTemplate(name);
+  TreeBuilder inner(world_, tpl->File());
+  inner.depth_ = depth_ - 1;  // the copy's root stands where this object stands
+  inner.including_ = including_;
+  inner.including_.push_back(name);
+  SceneObject* o = inner.BuildObject(tpl->Root(), parent, "");
+  inner.SetTemplateRoot(o);
+  inner.Resolve();
+  built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
   return o;
 }
 
@@ -95,6 +117,32 @@ void TreeBuilder::ReadObjectKeys(SceneObject& o, const nlohmann::json& j) {
   readStr("name", o.name);
   readStr("tag", o.tag);
   readStr("layer", o.layer);
+  ReadTransform(o, j);
+  if (j.contains("active")) {
+    ScopedPath p(*this, "active");
+    bool a = true;
+    FieldTraits<bool>::Read(a, j["active"], *this);
+    o.SetActive(a);
+  }
+  if (j.contains("components")) {
+    ScopedPath p(*this, "components");
+    if (!j["components"].is_array()) Fail("a list of components");
+    for (size_t i = 0; i < j["components"].size(); ++i) {
+      ScopedPath q(*this, std::to_string(i));
+      ReadComponent(o, j["components"][i]);
+    }
+  }
+  if (j.contains("children")) {
+    ScopedPath p(*this, "children");
+    if (!j["children"].is_array()) Fail("a list of child objects");
+    for (size_t i = 0; i < j["children"].size(); ++i) BuildObject(j["children"][i], &o, std::to_string(i));
+  }
+}
+
+// Scales multiply down the tree and into collider sizes; past a thousand they are typos.
+constexpr float MAX_SCALE = 1000;
+
+void TreeBuilder::ReadTransform(SceneObject& o, const nlohmann::json& j) {
   if (j.contains("position")) {
     ScopedPath p(*this, "position");
     Vec3 v;
@@ -116,26 +164,9 @@ void TreeBuilder::ReadObjectKeys(SceneObject& o, const nlohmann::json& j) {
     } else {
       FieldTraits<Vec3>::Read(v, j["scale"], *this);
     }
+    if (!(std::fabs(v.x) <= MAX_SCALE && std::fabs(v.y) <= MAX_SCALE && std::fabs(v.z) <= MAX_SCALE))
+      Fail("a scale from -1000 to 1000 on each axis");
     o.transform.SetLocalScale(v);
-  }
-  if (j.contains("active")) {
-    ScopedPath p(*this, "active");
-    bool a = true;
-    FieldTraits<bool>::Read(a, j["active"], *this);
-    o.SetActive(a);
-  }
-  if (j.contains("components")) {
-    ScopedPath p(*this, "components");
-    if (!j["components"].is_array()) Fail("a list of components");
-    for (size_t i = 0; i < j["components"].size(); ++i) {
-      ScopedPath q(*this, std::to_string(i));
-      ReadComponent(o, j["components"][i]);
-    }
-  }
-  if (j.contains("children")) {
-    ScopedPath p(*this, "children");
-    if (!j["children"].is_array()) Fail("a list of child objects");
-    for (size_t i = 0; i < j["children"].size(); ++i) BuildObject(j["children"][i], &o, std::to_string(i));
   }
 }
 

@@ -14,6 +14,10 @@ namespace platform {
 class World;
 class SceneObject;
 
+// Objects nest at most this deep, counting children and the objects of included templates, so
+// a runaway file stops with a message instead of exhausting the stack.
+constexpr int MAX_OBJECT_DEPTH = 64;
+
 class TreeBuilder : public LoadContext {
  public:
   TreeBuilder(World& world, std::string file);
@@ -35,7 +39,9 @@ class TreeBuilder : public LoadContext {
   void PopPath() override { path_.pop_back(); }
 
  private:
+  SceneObject* BuildIncluded(const nlohmann::json& j, SceneObject* parent);
   void ReadObjectKeys(SceneObject& o, const nlohmann::json& j);
+  void ReadTransform(SceneObject& o, const nlohmann::json& j);
   void ReadComponent(SceneObject& o, const nlohmann::json& j);
   std::string CurrentPath() const;
 
@@ -50,6 +56,8 @@ class TreeBuilder : public LoadContext {
   std::vector<SceneObject*> sceneRoots_;
   std::vector<SceneObject*> built_;
   SceneObject* templateRoot_ = nullptr;
+  int depth_ = 0;                       // objects open above the one being built
+  std::vector<std::string> including_;  // templates whose copies are being built, outermost first
 };
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 // Layered settings with each layer checked against the shipped defaults.
 #include "platform/services/Settings.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/services/Paths.h"
 #include "platform/services/RegularFile.h"
@@ -31,6 +33,17 @@ std::string TypeName(const json& value) {
   return value.type_name();
 }
 
+// Integers are read as 32-bit ones and fractions as floats, so larger numbers fit no setting.
+bool InRange(const json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+  if (value.is_number_integer()) {
+    auto n = value.get<int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+  }
+  if (value.is_number_float()) return std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+  return true;
+}
+
 bool SameKind(const json& expected, const json& value) {
   if (expected.is_number_float()) return value.is_number();
   if (expected.is_number_integer()) return value.is_number_integer();
@@ -46,14 +59,18 @@ Settings*& CurrentSettings() {
 
 void Settings::LoadDefaults(const std::string& file) {
   std::string text;
-  if (!ReadText(file, text)) throw ContentError(file, "", "a readable settings file");
-  try {
-    json doc = json::parse(text);
-    if (!doc.is_object()) throw ContentError(file, "/", "an object of settings");
-    values_ = std::move(doc);
-  } catch (const json::parse_error& e) {
-    throw ContentError(file, "", std::string("valid JSON (") + e.what() + ")");
-  }
+  if (!ReadText(file, text)) throw ContentError(file, "", "expected a readable settings file");
+  LoadDefaultsText(text, file);
+}
+
+void Settings::LoadDefaultsText(const std::string& text, const std::string& file) {
+  json doc = ParseJson(text, file);
+  if (!doc.is_object()) throw ContentError(file, "/", "expected an object of settings");
+  for (const auto& [key, value] : doc.items())
+    if (!InRange(value)) throw ContentError(file, "/" + key, "expected a 32-bit integer or a number within a float's range");
+  values_ = std::move(doc);
+  defaultsFile_ = file;
+  fault_.clear();
 }
 
 void Settings::LoadUser(const std::string& file) {
@@ -63,7 +80,11 @@ void Settings::LoadUser(const std::string& file) {
     Log::Warning("settings: " + file + " refused (" + read.problem + "); ignoring it");
     return;
   }
-  json doc = json::parse(read.text, nullptr, false);
+  LoadUserText(read.text, file);
+}
+
+void Settings::LoadUserText(const std::string& text, const std::string& file) {
+  json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Warning("settings: " + file + " is not a JSON object; ignoring it");
     return;
@@ -86,6 +107,10 @@ bool Settings::Accept(const std::string& key, const json& value, const std::stri
                  ", expected " + TypeName(*it) + "; ignored");
     return false;
   }
+  if (!InRange(value)) {
+    Log::Warning("settings: \"" + key + "\" in " + source + " is out of range; ignored");
+    return false;
+  }
   // Stored with the default's own type, so later layers are checked against the same kind.
   *it = it->is_number_float() ? json(value.get<double>()) : value;
   return true;
@@ -102,19 +127,31 @@ const json* Settings::Find(const std::string& key, const char* wanted,
                           bool (*fits)(const json&)) const {
   auto it = values_.find(key);
   if (it == values_.end()) {
-    if (warned_.insert(key).second) {
-      Log::Warning("settings: no key \"" + key + "\"; using a fallback");
-    }
+    Fault(key, std::string("a ") + wanted + " setting \"" + key + "\" (the game reads it; the file has no such key)");
     return nullptr;
   }
   if (!fits(*it)) {
-    if (warned_.insert(key).second) {
-      Log::Warning("settings: \"" + key + "\" is " + TypeName(*it) + ", read as " + wanted +
-                   "; using a fallback");
-    }
+    Fault(key, std::string("a ") + wanted + " (the game reads it as one), not " + TypeName(*it));
     return nullptr;
   }
   return &*it;
+}
+
+void Settings::Fault(const std::string& key, const std::string& problem) const {
+  if (!warned_.insert(key).second) return;
+  if (defaultsFile_.empty()) {
+    Log::Warning("settings: \"" + key + "\": expected " + problem + "; using a fallback");
+    return;
+  }
+  // Reported once, by whoever calls ThrowIfFaulty, as the run's one message.
+  if (fault_.empty()) {
+    fault_ = problem;
+    faultKey_ = key;
+  }
+}
+
+void Settings::ThrowIfFaulty() const {
+  if (!fault_.empty()) throw ContentError(defaultsFile_, "/" + faultKey_, "expected " + fault_);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {

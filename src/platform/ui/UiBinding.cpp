@@ -18,7 +18,7 @@ Value ReadArgument(const nlohmann::json& j, LoadContext& ctx) {
     FieldTraits<int32_t>::Read(v, j, ctx);
     return v;
   }
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number()) return ReadFloat(j, ctx);
   ctx.Fail("an argument: a bool, a number, a string or null");
   return {};
 }

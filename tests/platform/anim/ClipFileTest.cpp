@@ -98,6 +98,16 @@ const BadClip BAD_CLIPS[] = {
     {"event argument beyond int range",
      ONE_STATE("{\"length\": 1, \"events\": [{\"time\": 0, \"operation\": \"X\", \"argument\": 3000000000}]}"),
      "/states/A/events/0/argument", "32-bit integer"},
+    {"length beyond a float", ONE_STATE("{\"length\": 1e39}"), "/states/A/length", "from -1e6 to 1e6"},
+    {"uniform scale beyond a float",
+     ONE_STATE("{\"length\": 1, \"tracks\": [{\"property\": \"scale\", \"keys\": [{\"time\": 0, \"value\": 1e39}]}]}"),
+     "/states/A/tracks/0/keys/0/value", "from -1e6 to 1e6"},
+    {"rotation beyond a float",
+     ONE_STATE("{\"length\": 1, \"tracks\": [{\"property\": \"rotation\", \"keys\": [{\"time\": 0, \"value\": -1e39}]}]}"),
+     "/states/A/tracks/0/keys/0/value", "from -1e6 to 1e6"},
+    {"event argument past the signed 64-bit range",
+     ONE_STATE("{\"length\": 1, \"events\": [{\"time\": 0, \"operation\": \"X\", \"argument\": 18446744073709551615}]}"),
+     "/states/A/events/0/argument", "32-bit integer"},
 };
 
 #undef ONE_STATE

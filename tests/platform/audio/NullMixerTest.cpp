@@ -72,3 +72,22 @@ TEST(NullMixer, StopAllAndMissingClip) {
   int c = mixer.Play(Clip("coin", 0.1), 0.5f, false);
   EXPECT_GT(c, b);  // ids are not reused after StopAll
 }
+
+TEST(NullMixer, LongRunsKeepRecentPlaysAndCountEveryOne) {
+  NullMixer mixer;
+  AudioClipPtr hit = Clip("hit", 0.01), coin = Clip("coin", 0.01);
+  const size_t plays = NullMixer::RECENT_PLAYS * 5 + 3;
+  for (size_t i = 0; i < plays; ++i) {
+    mixer.Play(i % 2 ? coin : hit, static_cast<float>(i) / plays, false);
+    mixer.Update(0.02f);
+  }
+  EXPECT_EQ(mixer.Plays().size(), NullMixer::RECENT_PLAYS);
+  EXPECT_FLOAT_EQ(mixer.Plays().back().volume, static_cast<float>(plays - 1) / plays) << "the newest is kept";
+  EXPECT_EQ(mixer.PlayCount(), plays);
+  EXPECT_EQ(mixer.PlayCount("hit") + mixer.PlayCount("coin"), plays);
+  EXPECT_EQ(mixer.PlayCount("hit"), (plays + 1) / 2);
+  EXPECT_EQ(mixer.VoiceCount(), 0);
+  mixer.ClearPlays();
+  EXPECT_EQ(mixer.PlayCount(), 0u);
+  EXPECT_TRUE(mixer.Plays().empty());
+}

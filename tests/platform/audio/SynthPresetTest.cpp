@@ -59,6 +59,7 @@ TEST(SynthPreset, BadPresetsNameFilePathAndExpectation) {
       {top(R"("loop": true)"), "/s/duration", "required when loop"},
       {top(R"("loop": "yes", "duration": 1)"), "/s/loop", "true or false"},
       {top(R"("seed": -1)"), "/s/seed", "whole number"},
+      {top(R"("seed": 18446744073709551615)"), "/s/seed", "whole number"},
       {top(R"("peak": 1.5)"), "/s/peak", "got 1.5"},
       {R"({"layers": [)" + std::string(GOOD_LAYER) + R"(, {"wave": "sine"}]})", "/s/layers/1/freq",
        "required"},

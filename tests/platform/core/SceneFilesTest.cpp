@@ -93,8 +93,23 @@ TEST_F(SceneFiles, ReferencesResolveForwardAndFieldsRead) {
   EXPECT_FALSE(ball->transform.FacingRight());
 }
 
+TEST_F(SceneFiles, TemplatesMayReferToThemselvesOrTheirHoldersByField) {
+  // Only a copy inside its own template is a loop; a reference by field is spawned later.
+  Write("templates/Shot.json", R"({"name": "Shot", "components": [{"type": "Linker", "prefab": "Gun"}]})");
+  Write("templates/Gun.json", R"({"name": "Gun", "children": [{"template": "Shot"}]})");
+  Write("templates/Echo.json", R"({"name": "Echo", "components": [{"type": "Linker", "prefab": "Echo"}]})");
+  tw.LoadScene(Write("s.json", R"({"objects": [{"template": "Gun"}, {"template": "Echo"}]})"));
+  Linker* echo = tw.World().Find("Echo")->GetComponent<Linker>();
+  ASSERT_TRUE(echo->prefab);
+  SceneObject* again = Spawn(echo->prefab, {1, 0, 0});
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->GetComponent<Linker>()->prefab);
+  EXPECT_NE(tw.World().Find("Gun/Shot"), nullptr);
+}
+
 TEST_F(SceneFiles, BadFilesNameFileJsonPathAndExpectation) {
   Write("templates/Broken.json", R"({"name": "X", "components": [{"type": "Linker", "speed": "fast"}]})");
+  Write("templates/Loop.json", R"({"name": "L", "children": [{"name": "In", "template": "Loop"}]})");
   struct Case {
     const char* text;
     const char* path;
@@ -120,6 +135,16 @@ TEST_F(SceneFiles, BadFilesNameFileJsonPathAndExpectation) {
        "/objects/0/components/0/prefab", "/components/0/speed"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "prefab": "../../etc/passwd"}]}]})",
        "/objects/0/components/0/prefab", "template name"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "count": 18446744073709551615}]}]})",
+       "/objects/0/components/0/count", "32-bit integer"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "speed": 1e39}]}]})",
+       "/objects/0/components/0/speed", "from -1e6 to 1e6"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "points": [[0, -2e6]]}]}]})",
+       "/objects/0/components/0/points/0/1", "from -1e6 to 1e6"},
+      {R"({"objects": [{"name": "A", "position": [0, 0, 1e7]}]})", "/objects/0/position/2", "from -1e6 to 1e6"},
+      {R"({"objects": [{"name": "A", "scale": [1, 2000]}]})", "/objects/0/scale", "from -1000 to 1000"},
+      {R"({"objects": [{"name": "A", "children": [{"template": "Loop"}]}]})", "/objects/0/children/0/template",
+       "Loop -> Loop"},
   };
   for (auto& c : cases) {
     std::string file = Write("bad.json", c.text);

@@ -125,16 +125,50 @@ TEST_F(SettingsTest, BrokenDefaultsAreFatalAndNameTheFile) {
   }
 }
 
-TEST_F(SettingsTest, MissingOrMistypedReadsFallBackWithOneWarningPerKey) {
+TEST_F(SettingsTest, MissingOrMistypedReadsAreFaultsOfTheDefaultsFile) {
+  EXPECT_NO_THROW(settings.ThrowIfFaulty());
   EXPECT_EQ(settings.GetInt("nothing", 9), 9);
   EXPECT_EQ(settings.GetInt("nothing", 9), 9);
   EXPECT_EQ(settings.GetString("count", "x"), "x");
   EXPECT_EQ(settings.GetInt("volume", -1), -1) << "a fraction is not an integer";
   EXPECT_FLOAT_EQ(settings.GetFloat("count"), 3.0f);
   EXPECT_TRUE(settings.GetBool("name", true));
-  ASSERT_EQ(Log::Lines().size(), 4u);
-  EXPECT_TRUE(Log::Contains("\"nothing\""));
-  EXPECT_TRUE(Log::Contains("\"count\"") && Log::Contains("\"volume\"") && Log::Contains("\"name\""));
+  EXPECT_TRUE(Log::Lines().empty()) << "the one message is ThrowIfFaulty's";
+  try {
+    settings.ThrowIfFaulty();
+    ADD_FAILURE() << "no ContentError";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.File(), defaults);
+    EXPECT_EQ(e.JsonPath(), "/nothing") << "the first fault is the one reported";
+  }
+}
+
+TEST(Settings, WithoutDefaultsReadsFallBackWithOneWarningPerKey) {
+  Log::Clear();
+  Settings none;
+  EXPECT_EQ(none.GetInt("nothing", 9), 9);
+  EXPECT_EQ(none.GetInt("nothing", 9), 9);
+  EXPECT_EQ(Log::Lines().size(), 1u);
+  EXPECT_NO_THROW(none.ThrowIfFaulty());
+}
+
+TEST_F(SettingsTest, NumbersNoSettingCanHoldAreRefused) {
+  // In the defaults they are fatal; from the user's file or a flag they are ignored by name.
+  for (const char* number : {"18446744073709551615", "2147483648", "-2147483649", "1e39", "1e400"}) {
+    SCOPED_TRACE(number);
+    std::string file = dir.File("numbers.json");
+    TempFolder::Write(file, std::string("{\"count\": ") + number + "}");
+    Settings fresh;
+    EXPECT_THROW(fresh.LoadDefaults(file), ContentError);
+    Log::Clear();
+    LoadUser(std::string("{\"count\": ") + number + ", \"volume\": " + number + "}");
+    EXPECT_EQ(settings.GetInt("count"), 3);
+    EXPECT_FLOAT_EQ(settings.GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(Log::Lines().empty());
+  }
+  EXPECT_FALSE(settings.Set("count", json(18446744073709551615ull)));
+  EXPECT_EQ(settings.GetInt("count"), 3);
+  EXPECT_NO_THROW(settings.ThrowIfFaulty());
 }
 
 TEST(Settings, ShippedDefaultsLoadAndCurrentFallsBack) {
