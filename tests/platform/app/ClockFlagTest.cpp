@@ -56,7 +56,7 @@ TEST(ClockFlag, ABadValueIsOneLineNamingTheFlagAndExitTwo) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   std::string err = testsupport::TempFolder::Read(tmp.File("err.txt"));
-  EXPECT_EQ(err.rfind("--clock", 0), 0u) << err;
+  EXPECT_EQ(err.rfind("strikebar: --clock", 0), 0u) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
 }
 

@@ -138,7 +138,7 @@ TEST(ReplayRun, UnevenFrameStepsReplayHeadlessToTheSameSummary) {
     recorder.Attach(tw.World(), tw.Input());
     tw.LoadScene("match");
     UnevenDriver driver;
-    RunFrames(tw.World(), driver, {4000, "", -1, &recorder, nullptr});
+    RunFrames(tw.World(), driver, {4000, "", -1, &recorder, nullptr, nullptr});
     recorder.Finish(tw.World());
     tw.World().ApplicationQuit();
     // The program's summary line, built the same way.
