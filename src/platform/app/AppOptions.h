@@ -21,6 +21,7 @@ struct AppOptions {
   std::string screenshot;
   int64_t atFrame = -1;
   std::optional<float> autoplay;  // hit rate of the built-in player
+  int fps = 0;                    // window frame limit; 0: the display's rate without vsync
 };
 
 // Parses argv. Returns an exit code when the program should stop now (--help, --version,

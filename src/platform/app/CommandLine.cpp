@@ -7,6 +7,16 @@
 
 namespace platform {
 
+namespace {
+bool ParseFps(const std::string& text, int& out) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  int v = std::stoi(text);
+  if (v < 1 || v > 1000) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   CLI::App app{"Strikebar: a 2D fighting game played by tapping.", "strikebar"};
   app.set_version_flag("--version", std::string("strikebar ") + STRIKEBAR_VERSION);
@@ -31,6 +41,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   app.add_flag("--dev-keys", out.devKeys, "Enable the test keys W, Space, D and R");
   app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen");
   app.add_option("--window", window, "Window size WxH (default 1280x720)");
+  std::string fps;
+  app.add_option("--fps", fps, "Limit the window to N frames a second (default: the display's rate without vsync)");
 
   try {
     app.parse(argc, argv);
@@ -46,6 +58,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   }
   out.windowWidth = std::stoi(m[1]);
   out.windowHeight = std::stoi(m[2]);
+  if (!fps.empty() && !ParseFps(fps, out.fps)) {
+    std::fprintf(stderr, "--fps: expected a whole number of frames a second from 1 to 1000, not '%s'\n", fps.c_str());
+    return 2;
+  }
   if (!out.screenshot.empty() && out.atFrame < 0) out.atFrame = 1;
   return std::nullopt;
 }
