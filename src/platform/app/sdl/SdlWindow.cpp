@@ -3,9 +3,9 @@
 
 #include "platform/app/sdl/WindowManagerCheck.h"
 #include "platform/core/Log.h"
-#include "platform/render/sdl/SurfaceConvert.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/sdl/SurfaceConvert.h"
 #include "platform/services/Application.h"
 
 namespace platform {
@@ -119,12 +119,18 @@ void SdlWindow::RefreshSizes(Input* input) {
 
 void SdlWindow::SetFullscreen(bool on) {
   if (on == fullscreen_) return;
-  if (on) managedFullscreen_ = HasWindowManager(window_.get());
+  if (on) {
+    managedFullscreen_ = HasWindowManager(window_.get());
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+  }
   if (managedFullscreen_) {
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       Log::Warning(std::string("fullscreen could not be switched: ") + SDL_GetError());
       return;
     }
+    // Not every window system gives the old size back by itself; asking again is harmless.
+    if (!on) SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
   } else {
     CoverDisplay(on);
   }
@@ -137,8 +143,6 @@ void SdlWindow::SetFullscreen(bool on) {
 void SdlWindow::CoverDisplay(bool on) {
   SDL_Window* w = window_.get();
   if (on) {
-    SDL_GetWindowPosition(w, &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(w, &windowed_.w, &windowed_.h);
     SDL_Rect display{0, 0, windowed_.w, windowed_.h};
     int index = SDL_GetWindowDisplayIndex(w);
     if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) Log::Warning(std::string("no display size: ") + SDL_GetError());
