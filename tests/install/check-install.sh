@@ -24,8 +24,7 @@ for size in 64 128 256; do
 done
 
 desktop-file-validate "$prefix/share/applications/strikebar.desktop"
-appstreamcli validate --no-net --no-color "$prefix/share/metainfo/com.strikebar.game.metainfo.xml" >/dev/null \
-  || appstreamcli validate --no-net "$prefix/share/metainfo/com.strikebar.game.metainfo.xml"
+appstreamcli validate --no-net "$prefix/share/metainfo/com.strikebar.game.metainfo.xml"
 
 # The data is found from the binary's own location: no environment, no source tree nearby.
 cd "$elsewhere"
@@ -36,3 +35,11 @@ echo "$out"
 grep -q '"frames":60' <<<"$out" && grep -q '"scene":1' <<<"$out" || fail "unexpected summary: $out"
 grep -qxF "game data from $prefix/share/strikebar" "$elsewhere/err" \
   || fail "the data was not taken from the prefix: $(grep 'game data' "$elsewhere/err")"
+
+# A copy of the binary away from its prefix finds the data through XDG_DATA_DIRS.
+mkdir -p "$elsewhere/loose"
+cp "$prefix/bin/strikebar" "$elsewhere/loose/"
+env -u STRIKEBAR_ASSETS XDG_DATA_DIRS="/nonexistent:$prefix/share" HOME="$elsewhere" \
+  "$elsewhere/loose/strikebar" --headless --frames 5 --data-dir "$elsewhere/data" --verbose 2>"$elsewhere/err2" >/dev/null
+grep -qxF "game data from $prefix/share/strikebar" "$elsewhere/err2" \
+  || fail "XDG_DATA_DIRS was not searched: $(grep 'game data' "$elsewhere/err2")"
