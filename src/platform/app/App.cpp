@@ -82,6 +82,7 @@ int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
   World world;
   RuntimeOptions ro;
   ro.assetsDir = Paths::AssetsDir();
+  Log::Info("game data from " + ro.assetsDir);
   ro.headless = o.headless;
   ro.devKeys = o.devKeys || settings.GetBool("devKeys", false);
   ro.screenWidth = o.windowWidth;

@@ -24,6 +24,7 @@ struct AppOptions {
   std::string record;             // --record FILE: write the run's inputs
   std::string replay;             // --replay FILE: play a recorded run back
   std::optional<int64_t> clockStart;  // --clock: the local calendar moment to start at (Clock::ParseCalendarTime)
+  int fps = 0;                    // window frame limit; 0: the display's rate without vsync
 };
 
 // Parses argv. Returns an exit code when the program should stop now (--help, --version,

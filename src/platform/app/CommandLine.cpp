@@ -13,6 +13,15 @@ namespace platform {
 
 // A refused flag, like bad game data, is the user's input to mend, not a failure of the program.
 constexpr int EXIT_BAD_FLAG = 2;
+namespace {
+bool ParseFps(const std::string& text, int& out) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  int v = std::stoi(text);
+  if (v < 1 || v > 1000) return false;
+  out = v;
+  return true;
+}
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   CLI::App app{"Strikebar: a 2D fighting game played by tapping.", "strikebar"};
@@ -40,6 +49,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   std::string clock;
   auto* clockOpt = app.add_option("--clock", clock, "Start the calendar clock at this local time, for trying daily rewards")
                        ->option_text("YYYY-MM-DDTHH:MM:SS");
+  std::string fps;
+  app.add_option("--fps", fps, "Limit the window to N frames a second (default: the display's rate without vsync)");
 
   try {
     app.parse(argc, argv);
@@ -73,6 +84,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   std::tie(out.windowWidth, out.windowHeight) = *size;
   int buildScenes = static_cast<int>(SceneManager::BuildScenes().size());
   if (!CheckScene(out.scene, buildScenes, Paths::AssetsDir() + "/scenes", problem)) return refuse();
+  if (!fps.empty() && !ParseFps(fps, out.fps)) {
+    problem = "--fps: expected a whole number of frames a second from 1 to 1000, not '" + fps + "'";
+    return refuse();
+  }
   if (!out.screenshot.empty() && out.atFrame < 0) out.atFrame = 1;
   return std::nullopt;
 }

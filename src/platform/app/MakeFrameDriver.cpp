@@ -5,9 +5,26 @@
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/app/sdl/SdlWindow.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "platform/render/sdl/IconArt.h"
+#include "platform/services/Paths.h"
 
 namespace platform {
+
+namespace {
+// The game's icon at the size desktops ask of a window; a bad icon file costs only the icon.
+RgbaImage WindowIcon() {
+  std::string file = Paths::AssetsDir() + "/icon.json";
+  try {
+    return IconArt::Read(file).Render(64);
+  } catch (const ContentError& e) {
+    Log::Warning(std::string("no window icon: ") + e.what());
+    return {};
+  }
+}
+}  // namespace
 
 std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
   if (options.headless) return std::make_unique<HeadlessDriver>(options.windowWidth, options.windowHeight);
@@ -21,6 +38,8 @@ std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
   wo.width = options.windowWidth;
   wo.height = options.windowHeight;
   wo.fullscreen = options.fullscreen;
+  wo.fps = options.fps;
+  wo.icon = WindowIcon();
   std::string error;
   auto window = SdlWindow::Open(wo, SpriteCatalogue::Global().Sprites(), error);
   if (!window) {

@@ -28,7 +28,10 @@ void WindowDriver::Attach(World& world) {
 
 bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, liveInput_); }
 
-void WindowDriver::Step(World& world, bool) { world.Step(StepOr(window_->MeasureFrame())); }
+void WindowDriver::Step(World& world, bool) {
+  world.Step(StepOr(window_->MeasureFrame()));
+  window_->PaceFrame();
+}
 
 bool WindowDriver::Screenshot(World&, const std::string& path) { return window_->Screenshot(path); }
 

@@ -84,6 +84,12 @@ class Input : public System {
   bool RawKeyDown(Key k) const { return keys_[static_cast<size_t>(k)]; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Pixels at each edge that widgets keep clear of (a notch, rounded corners); none on a desktop.
+  struct SafeInsets {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  };
+  void SetSafeInsets(SafeInsets insets) { safeInsets_ = insets; }
+  SafeInsets Safe() const { return safeInsets_; }
 
   // Keys that stand for a tap at a point of the screen (fractions of its size from the
   // bottom-left): a key that went down this frame is also a press and release there.
@@ -113,6 +119,7 @@ class Input : public System {
   Vec2 position_;
   std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
   int width_ = 1280, height_ = 720;
+  SafeInsets safeInsets_;
   bool devKeys_ = false;
   bool captured_ = false;
   std::vector<TapBinding> tapBindings_;

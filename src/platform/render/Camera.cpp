@@ -1,6 +1,8 @@
 // World and screen mapping of the orthographic camera.
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenSize.h"
@@ -9,6 +11,7 @@ namespace platform {
 
 void Camera::Describe(ClassInfo<Camera>& c) {
   c.Field("orthographicSize", &Camera::orthographicSize);
+  c.Field("minAspect", &Camera::minAspect);
   c.Field("backgroundColor", &Camera::backgroundColor);
 }
 
@@ -28,11 +31,16 @@ void Camera::OnDetach() {
 }
 
 // A zero or negative size would divide by zero; a tiny positive one keeps the maths finite.
-float Camera::HalfHeight() const { return orthographicSize > 1e-3f ? orthographicSize : 1e-3f; }
+float Camera::HalfHeight() const {
+  float h = orthographicSize > 1e-3f ? orthographicSize : 1e-3f;
+  float aspect = Aspect();
+  if (minAspect > 0 && std::isfinite(minAspect) && aspect > 0 && aspect < minAspect) h *= minAspect / aspect;
+  return h;
+}
 
 float Camera::Aspect() const {
   ScreenSize s = ScreenSize::Of(GetWorld());
-  return static_cast<float>(s.width) / static_cast<float>(s.height);
+  return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1;
 }
 
 float Camera::PixelsPerUnit() const {

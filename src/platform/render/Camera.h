@@ -1,5 +1,7 @@
 // The orthographic camera: shows orthographicSize world units above and below its position, as
 // wide as the screen's aspect allows, and maps world points to screen pixels (bottom-left origin).
+// On a screen narrower than minAspect (portrait, square) it shows more height instead, so the
+// width of a minAspect view stays in sight: the fighters at the sides never leave the screen.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -26,6 +28,7 @@ class Camera : public Component {
   static void Describe(ClassInfo<Camera>& c);
 
   float orthographicSize = 5;  // half the view's height in world units
+  float minAspect = 16.0f / 9;  // width / height always in view; 0 keeps the height fixed
   Color backgroundColor{0.1f, 0.1f, 0.15f, 1};
 
   // The current world's main camera (the first active one), or nullptr.
@@ -42,7 +45,7 @@ class Camera : public Component {
   void OnDetach() override;
 
  private:
-  float HalfHeight() const;
+  float HalfHeight() const;  // orthographicSize, widened for a narrow screen
   RenderSystem* system_ = nullptr;
 };
 

@@ -1,5 +1,8 @@
-// The drawable size in pixels as the world's input system reports it (1280x720 without one).
+// The drawable size in pixels as the world's input system reports it (1280x720 without one),
+// and its safe area: the part clear of notches and rounded corners that widgets anchor to.
 #pragma once
+
+#include "platform/render/Rect.h"
 
 namespace platform {
 
@@ -7,6 +10,7 @@ class World;
 
 struct ScreenSize {
   int width = 1280, height = 720;
+  Rect safe{{0, 0}, {1280, 720}};  // pixels from the bottom-left; never empty
   static ScreenSize Of(const World& world);
 };
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/services/DataSearch.h"
 
 namespace fs = std::filesystem;
 
@@ -40,14 +41,6 @@ bool IsDir(const fs::path& p) {
   return fs::is_directory(p, ec);
 }
 
-std::string AssetsNextToExecutable() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  fs::path candidate = exe.parent_path().parent_path() / "assets";
-  return IsDir(candidate) ? candidate.string() : std::string();
-}
-
 }  // namespace
 
 std::string Paths::DataDir() {
@@ -65,8 +58,8 @@ std::string Paths::ConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config"); }
 std::string Paths::AssetsDir() {
   const char* env = std::getenv("STRIKEBAR_ASSETS");
   if (env && *env) return env;
-  std::string nextToExe = AssetsNextToExecutable();
-  if (!nextToExe.empty()) return nextToExe;
+  std::string installed = FindInstalledData();
+  if (!installed.empty()) return installed;
 #ifdef STRIKEBAR_SOURCE_ASSETS
   if (IsDir(STRIKEBAR_SOURCE_ASSETS)) return STRIKEBAR_SOURCE_ASSETS;
 #endif

@@ -13,8 +13,8 @@ class Paths {
   static std::string StateDir();
   // $XDG_CONFIG_HOME/strikebar (default ~/.config/strikebar).
   static std::string ConfigDir();
-  // $STRIKEBAR_ASSETS, else <executable's folder>/../assets, else the source tree's assets,
-  // else ./assets.
+  // $STRIKEBAR_ASSETS, else the first data folder of FindInstalledData (beside the executable,
+  // then $XDG_DATA_DIRS), else the source tree's assets, else ./assets.
   static std::string AssetsDir();
 
   // An empty dir removes the override.

@@ -28,16 +28,18 @@ void UiRect::Describe(ClassInfo<UiRect>& c) {
   c.Field("anchoredPosition", &UiRect::anchoredPosition);
 }
 
+// The reference screen fitted inside the safe area: by its height on screens at least 16:9 wide,
+// by its width on narrower ones (portrait, square), so a layout that fits the reference fits.
 float UiRect::UiScale(const World& world) {
-  return static_cast<float>(ScreenSize::Of(world).height) / REFERENCE_HEIGHT;
+  Vec2 safe = ScreenSize::Of(world).safe.Size();
+  return std::min(safe.x / REFERENCE_WIDTH, safe.y / REFERENCE_HEIGHT);
 }
 
 Rect UiRect::ScreenRect() const { return ComputeLayout().rect; }
 
 UiRect::Layout UiRect::ComputeLayout() const {
   const World& world = GetWorld();
-  ScreenSize screen = ScreenSize::Of(world);
-  Rect screenRect{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+  Rect screenRect = ScreenSize::Of(world).safe;
   if (Object().GetComponent<Canvas>()) return {screenRect, {1, 1}};
   const UiRect* parentRect = ParentRect(Object());
   Layout parent = parentRect ? parentRect->ComputeLayout() : Layout{screenRect, {1, 1}};

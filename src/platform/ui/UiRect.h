@@ -1,6 +1,7 @@
 // Screen layout of a widget: a rectangle placed by anchors in its parent's rectangle (or the
-// screen's), with offsets in pixels of the 1280x720 reference screen, scaled to the real screen
-// by its height. The object's own scale grows the rectangle about its pivot.
+// screen's safe area), with offsets in pixels of the 1280x720 reference screen, scaled to the
+// real screen by the reference's fit inside the safe area (its height on wide screens, its width
+// on portrait and square ones). The object's own scale grows the rectangle about its pivot.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -27,7 +28,7 @@ class UiRect : public Component {
   void SetAnchoredPosition(Vec2 p) { anchoredPosition = p; }
   void SetSize(Vec2 s) { size = s; }
 
-  // In screen pixels from the bottom-left. An object with a Canvas covers the whole screen.
+  // In screen pixels from the bottom-left. An object with a Canvas covers the safe area.
   Rect ScreenRect() const;
   // Screen pixels per reference pixel.
   static float UiScale(const World& world);

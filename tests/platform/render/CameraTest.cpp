@@ -15,6 +15,7 @@ struct MapCase {
   Vec3 eye;
   Vec3 world;
   Vec2 pixels;
+  float minAspect = 0;  // 0: the height is fixed whatever the shape
 };
 
 TEST_F(CameraTest, MapsWorldToScreenAndBack) {
@@ -25,10 +26,16 @@ TEST_F(CameraTest, MapsWorldToScreenAndBack) {
       {1280, 720, 5, {3, -1, -10}, {3, -1, 0}, {640, 360}},            // the camera's own spot
       {1000, 1000, 5, {0, 0, 0}, {5, -2.5f, 0}, {1000, 250}},          // square screen
       {720, 1280, 4, {1, 0, 0}, {2, 4, 0}, {360 + 160, 1280}},         // portrait, zoomed in
+      // Narrower than 16:9, the 16:9 width stays in view: 720 pixels show 16 units across.
+      {720, 1280, 4.5f, {0, 0, 0}, {-8, 0, 0}, {0, 640}, 16.0f / 9},
+      {720, 1280, 4.5f, {0, 0, 0}, {0, 14.2222f, 0}, {360, 1280}, 16.0f / 9},
+      {700, 700, 5, {0, 0, 0}, {80.0f / 9, 0, 0}, {700, 350}, 16.0f / 9},
+      {2560, 720, 5, {0, 0, 0}, {0, 5, 0}, {1280, 720}, 16.0f / 9},  // wider: height-fitted as ever
   };
   for (const MapCase& c : cases) {
     tw.Input().SetScreenSize(c.width, c.height);
     camera->orthographicSize = c.size;
+    camera->minAspect = c.minAspect;
     camera->Object().transform.SetPosition(c.eye);
     Vec2 px = camera->WorldToScreen(c.world);
     EXPECT_NEAR(px.x, c.pixels.x, 1e-3) << c.width << "x" << c.height;
@@ -41,12 +48,26 @@ TEST_F(CameraTest, MapsWorldToScreenAndBack) {
 }
 
 TEST_F(CameraTest, ViewIsAsWideAsTheScreensAspect) {
+  camera->minAspect = 0;
   tw.Input().SetScreenSize(1280, 720);
   EXPECT_NEAR(camera->ViewRect().Size().x, 10 * 16.0f / 9, 1e-4);
   EXPECT_NEAR(camera->ViewRect().Size().y, 10, 1e-5);
   tw.Input().SetScreenSize(960, 720);
   EXPECT_NEAR(camera->ViewRect().Size().x, 10 * 4.0f / 3, 1e-4);
   EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 72);
+}
+
+TEST_F(CameraTest, NarrowScreensShowMoreHeightInsteadOfCuttingTheSides) {
+  const struct {
+    int w, h;
+    Vec2 view;
+  } cases[] = {{1280, 720, {80.0f / 9 * 2, 10}}, {720, 1280, {80.0f / 9 * 2, 80.0f / 9 * 2 * 16 / 9}},
+               {700, 700, {80.0f / 9 * 2, 80.0f / 9 * 2}}, {1920, 720, {10 * 1920.0f / 720, 10}}};
+  for (auto& c : cases) {
+    tw.Input().SetScreenSize(c.w, c.h);
+    EXPECT_NEAR(camera->ViewRect().Size().x, c.view.x, 1e-3) << c.w << "x" << c.h;
+    EXPECT_NEAR(camera->ViewRect().Size().y, c.view.y, 1e-3) << c.w << "x" << c.h;
+  }
 }
 
 TEST_F(CameraTest, MainIsTheFirstActiveCamera) {

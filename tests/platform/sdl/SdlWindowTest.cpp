@@ -107,6 +107,25 @@ TEST_F(DummyVideo, F11SwitchesFullscreenBothWays) {
   EXPECT_FALSE(window->Fullscreen());
 }
 
+TEST_F(DummyVideo, StartsFullscreenAndComesBackToTheAskedSize) {
+  WindowOptions options;
+  options.width = 640;
+  options.height = 360;
+  options.fullscreen = true;
+  options.fps = 30;
+  std::string error;
+  auto window = SdlWindow::Open(options, {}, error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_TRUE(window->Fullscreen());
+  EXPECT_EQ(window->FrameRateLimit(), 30);
+  test::TestWorld tw;
+  window->SetFullscreen(false);
+  window->PumpEvents(tw.World());
+  EXPECT_FALSE(window->Fullscreen());
+  EXPECT_EQ(tw.Input().Width(), 640);
+  EXPECT_EQ(tw.Input().Height(), 360);
+}
+
 TEST_F(DummyVideo, PresentedFramesCanBeSavedAfterTheyAreShown) {
   auto window = Open(320, 200);
   ASSERT_TRUE(window);

@@ -51,6 +51,41 @@ TEST_F(UiLayoutTest, PlacesWidgetsAtEachScreenSize) {
   }
 }
 
+// Narrower than the reference, widgets scale with the width instead, so a layout that fits
+// 1280x720 fits every shape; insets move the canvas (and every anchor) off the unsafe edges.
+TEST_F(UiLayoutTest, FitsTheReferenceInsideTheSafeAreaOfAnyShape) {
+  UiRect* corner = Widget("corner", canvas, {-10, -10}, {100, 50});
+  corner->anchorMin = corner->anchorMax = corner->pivot = {1, 1};
+  UiRect* left = Widget("left", canvas, {20, 0}, {200, 100});
+  left->anchorMin = left->anchorMax = left->pivot = {0, 0.5f};
+  const struct {
+    int w, h;
+    Input::SafeInsets insets;
+    float scale;
+    Rect canvas, corner, left;
+  } cases[] = {
+      {720, 1280, {}, 0.5625f, {{0, 0}, {720, 1280}}, {{658.125f, 1246.25f}, {714.375f, 1274.375f}},
+       {{11.25f, 611.875f}, {123.75f, 668.125f}}},
+      {700, 700, {}, 700.0f / 1280, {{0, 0}, {700, 700}}, {{639.84375f, 667.1875f}, {694.53125f, 694.53125f}},
+       {{10.9375f, 322.65625f}, {120.3125f, 377.34375f}}},
+      // A notch of 80 pixels on the left and a bar of 40 at the top of a 1440x760 landscape.
+      {1440, 760, {80, 0, 0, 40}, 1, {{80, 0}, {1440, 720}}, {{1330, 660}, {1430, 710}}, {{100, 310}, {300, 410}}},
+  };
+  for (auto& c : cases) {
+    tw.Input().SetScreenSize(c.w, c.h);
+    tw.Input().SetSafeInsets(c.insets);
+    std::string label = std::to_string(c.w) + "x" + std::to_string(c.h);
+    EXPECT_FLOAT_EQ(UiRect::UiScale(tw.World()), c.scale) << label;
+    ExpectRect(canvas->GetComponent<UiRect>()->ScreenRect(), c.canvas, label + " canvas");
+    ExpectRect(corner->ScreenRect(), c.corner, label + " corner");
+    ExpectRect(left->ScreenRect(), c.left, label + " left");
+  }
+  tw.Input().SetSafeInsets({1e9f, -5, NAN, 0});  // nonsense insets never empty the canvas
+  Rect r = canvas->GetComponent<UiRect>()->ScreenRect();
+  EXPECT_GT(r.Size().x, 0);
+  EXPECT_EQ(r.min.y, 0);
+}
+
 TEST_F(UiLayoutTest, ScaleGrowsAboutThePivotAndCarriesChildren) {
   UiRect* box = Widget("box", canvas, {0, 0}, {200, 100});
   UiRect* inner = Widget("inner", &box->Object(), {10, 0}, {50, 50});

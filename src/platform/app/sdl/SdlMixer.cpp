@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/app/sdl/QuietAlsa.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ namespace platform {
 SdlMixer::SdlMixer() : channels_(CHANNELS) {}
 
 std::unique_ptr<SdlMixer> SdlMixer::Open() {
+  RouteAlsaMessagesToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
     return nullptr;

@@ -1,9 +1,11 @@
 // Window and renderer creation, the event pump and fullscreen switching.
 #include "platform/app/sdl/SdlWindow.h"
 
+#include "platform/app/sdl/WindowManagerCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/sdl/SurfaceConvert.h"
 #include "platform/services/Application.h"
 
 namespace platform {
@@ -50,6 +52,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const s
   if (!w->Create(options, error)) return nullptr;
   w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), sprites, options.fontPath);
   w->RefreshSizes(nullptr);
+  w->StartLimiter(options.fps);
+  if (!options.icon.Empty())
+    if (SurfacePtr icon = SurfaceFromImage(options.icon)) SDL_SetWindowIcon(w->window_.get(), icon.get());
+  if (options.fullscreen) w->SetFullscreen(true);
   return w;
 }
 
@@ -64,14 +70,14 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = std::string("no display could be opened (only SDL's ") + SDL_GetCurrentVideoDriver() + " driver started)";
     return false;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Fullscreen is switched on after creation, the same way F11 does it.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;
   window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window_) {
     error = std::string("the window could not be made (") + SDL_GetError() + ")";
     return false;
   }
-  fullscreen_ = options.fullscreen;
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rflags));
   accelerated_ = renderer_ != nullptr;
@@ -84,6 +90,17 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     return false;
   }
   return true;
+}
+
+void SdlWindow::StartLimiter(int requestedFps) {
+  SDL_RendererInfo info{};
+  bool vsync = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode{};
+  int hz = SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 ? mode.refresh_rate : 0;
+  limiter_.SetRate(LimiterRate(requestedFps, vsync, hz));
+  Log::Info("renderer " + std::string(info.name ? info.name : "?") + (vsync ? " with" : " without") + " vsync; " +
+            (limiter_.Rate() > 0 ? "frames limited to " + std::to_string(static_cast<int>(limiter_.Rate())) + " a second"
+                                 : "frames paced by vsync"));
 }
 
 void SdlWindow::RefreshSizes(Input* input) {
@@ -101,12 +118,51 @@ void SdlWindow::RefreshSizes(Input* input) {
 }
 
 void SdlWindow::SetFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    Log::Warning(std::string("fullscreen could not be switched: ") + SDL_GetError());
-    return;
+  if (on == fullscreen_) return;
+  if (on) {
+    managedFullscreen_ = HasWindowManager(window_.get());
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+  }
+  if (managedFullscreen_) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      Log::Warning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+      return;
+    }
+    // Not every window system gives the old size back by itself; asking again is harmless.
+    if (!on) SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
+  } else {
+    CoverDisplay(on);
   }
   fullscreen_ = on;
   sizesDirty_ = true;
+}
+
+// Without a window manager the window itself covers its display, borderless, and goes back to
+// where and how large it was.
+void SdlWindow::CoverDisplay(bool on) {
+  SDL_Window* w = window_.get();
+  if (on) {
+    SDL_Rect display{0, 0, windowed_.w, windowed_.h};
+    int index = SDL_GetWindowDisplayIndex(w);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) Log::Warning(std::string("no display size: ") + SDL_GetError());
+    SDL_SetWindowBordered(w, SDL_FALSE);
+    SDL_SetWindowPosition(w, display.x, display.y);
+    SDL_SetWindowSize(w, display.w, display.h);
+    SDL_RaiseWindow(w);
+  } else {
+    SDL_SetWindowBordered(w, SDL_TRUE);
+    SDL_SetWindowSize(w, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(w, windowed_.x, windowed_.y);
+  }
+}
+
+// A resize that arrives without an event (or before SDL has heard of it) still reaches the
+// picture: the renderer's output size is checked every frame.
+bool SdlWindow::OutputSizeChanged() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) return false;
+  return w != drawableWidth_ || h != drawableHeight_;
 }
 
 void SdlWindow::Apply(const SdlEventTranslator::Requests& r) {
@@ -120,7 +176,7 @@ bool SdlWindow::PumpEvents(World& world, bool liveInput) {
   Input* input = liveInput ? world.GetSystem<Input>() : nullptr;
   Input spare;  // a world without (live) input still gets its quit events
   Input& target = input ? *input : spare;
-  if (sizesDirty_) RefreshSizes(&target);
+  if (sizesDirty_ || OutputSizeChanged()) RefreshSizes(&target);
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     Apply(translator_.Translate(event, target, world));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/sdl/FrameLimiter.h"
 #include "platform/app/sdl/FrameTimer.h"
 #include "platform/app/sdl/GamepadSet.h"
 #include "platform/app/sdl/SdlEventTranslator.h"
@@ -24,8 +25,10 @@ struct WindowOptions {
   int width = 1280, height = 720;  // window size in screen coordinates
   bool fullscreen = false;         // desktop-sized, without a mode change
   bool vsync = true;
+  int fps = 0;                     // frame limiter; 0: the display's rate when there is no vsync
   std::string title = "Strikebar";
-  std::string fontPath = TextRenderer::DEFAULT_FONT;
+  std::string fontPath = TextRenderer::DefaultFont();
+  RgbaImage icon;                  // the window's icon; none when empty
 };
 
 class SdlWindow {
@@ -49,6 +52,9 @@ class SdlWindow {
   bool PumpEvents(World& world, bool liveInput = true);
   // Real seconds since the previous call, capped at 1/20 s.
   float MeasureFrame() { return timer_.Measure(); }
+  // Sleeps until the frame limiter lets the next frame start.
+  void PaceFrame() { limiter_.Wait(); }
+  double FrameRateLimit() const { return limiter_.Rate(); }
   void Present(const DrawList& list) { backend_->Present(list); }
   bool Screenshot(const std::string& pngPath) { return backend_->Screenshot(pngPath); }
   SdlRenderBackend& Backend() { return *backend_; }
@@ -66,6 +72,9 @@ class SdlWindow {
   bool Create(const WindowOptions& options, std::string& error);
   void RefreshSizes(Input* input);
   void Apply(const SdlEventTranslator::Requests& requests);
+  void StartLimiter(int requestedFps);
+  void CoverDisplay(bool on);
+  bool OutputSizeChanged() const;
 
   std::unique_ptr<VideoSession> session_;
   GamepadSet pads_;
@@ -74,7 +83,10 @@ class SdlWindow {
   std::unique_ptr<SdlRenderBackend> backend_;
   SdlEventTranslator translator_;
   FrameTimer timer_;
+  FrameLimiter limiter_;
   bool fullscreen_ = false, accelerated_ = false, sizesDirty_ = true;
+  bool managedFullscreen_ = true;  // false: no window manager, the window covers the display itself
+  SDL_Rect windowed_{0, 0, 1280, 720};
   int drawableWidth_ = 0, drawableHeight_ = 0;
 };
 

@@ -20,10 +20,10 @@ class SdlRenderBackend : public RenderBackend {
   // The renderer is borrowed and must outlive the backend. Throws ContentError when the font
   // cannot be opened.
   SdlRenderBackend(SDL_Renderer* renderer, const std::vector<SpriteDesc>& sprites,
-                   const std::string& fontPath = TextRenderer::DEFAULT_FONT);
+                   const std::string& fontPath = TextRenderer::DefaultFont());
   // Ready-made pictures instead of catalogue descriptions (tests, benchmarks).
   SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
-                   const std::string& fontPath = TextRenderer::DEFAULT_FONT);
+                   const std::string& fontPath = TextRenderer::DefaultFont());
   ~SdlRenderBackend() override = default;
 
   void Present(const DrawList& list) override;

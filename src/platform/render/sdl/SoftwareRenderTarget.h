@@ -20,10 +20,10 @@ class SoftwareRenderTarget : public RenderBackend {
  public:
   // Throws ContentError when the font cannot be opened.
   explicit SoftwareRenderTarget(const std::vector<SpriteDesc>& sprites, int width = 1280, int height = 720,
-                                const std::string& fontPath = TextRenderer::DEFAULT_FONT);
+                                const std::string& fontPath = TextRenderer::DefaultFont());
   // Ready-made pictures instead of catalogue descriptions (tests, benchmarks).
   explicit SoftwareRenderTarget(const std::vector<NamedImage>& pictures, int width = 1280, int height = 720,
-                                const std::string& fontPath = TextRenderer::DEFAULT_FONT);
+                                const std::string& fontPath = TextRenderer::DefaultFont());
   ~SoftwareRenderTarget() override;
 
   // A list of another size than the target is scaled to fit it.

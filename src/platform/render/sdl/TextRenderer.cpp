@@ -5,6 +5,7 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
+#include "platform/render/sdl/FontLookup.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,8 @@ int WrappedAlign(TextAlign align) {
 }
 
 }  // namespace
+
+const std::string& TextRenderer::DefaultFont() { return GameFontFile(); }
 
 TextRenderer::TextRenderer(std::string fontPath) : fontPath_(std::move(fontPath)) {
   if (TTF_Init() != 0) throw ContentError(fontPath_, "", std::string("a usable font library: ") + TTF_GetError());

@@ -14,7 +14,8 @@ namespace platform {
 
 class TextRenderer {
  public:
-  static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // DejaVu Sans Bold as fontconfig finds it.
+  static const std::string& DefaultFont();
 
   struct Style {
     int pixelSize = 32;
@@ -26,7 +27,7 @@ class TextRenderer {
 
   // Throws ContentError naming the file when the font cannot be opened (the program then
   // exits with status 2).
-  explicit TextRenderer(std::string fontPath = DEFAULT_FONT);
+  explicit TextRenderer(std::string fontPath = DefaultFont());
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
