@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
+#include "platform/app/MainLoop.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ContentError.h"
@@ -53,23 +56,61 @@ std::string SceneName(const std::string& scene) {
   return scene;
 }
 
-int Run(const AppOptions& o, const GameHooks& hooks) {
+// Everything one run holds, in the order it is made (and unmade in reverse). It lives on the
+// heap because in the browser the frames run after Run has returned to the page.
+struct RunState {
+  AppOptions options;
+  GameHooks hooks;
+  Settings settings;
+  DataLock lock;
+  std::optional<PreferenceStore> store;
+  std::optional<World> world;
+  std::unique_ptr<FrameDriver> driver;
+};
+
+bool RunFrame(RunState& r) {
+  const AppOptions& o = r.options;
+  World& world = *r.world;
+  if (Application::QuitRequested() || (o.frames >= 0 && static_cast<int64_t>(world.GetTime().frame) >= o.frames))
+    return false;
+  if (!r.driver->BeginFrame(world)) Application::Quit();
+  bool shot = !o.screenshot.empty() && static_cast<int64_t>(world.GetTime().frame) + 1 == o.atFrame;
+  r.driver->Step(world, shot);
+  if (shot) r.driver->Screenshot(world, o.screenshot);
+  return true;
+}
+
+void FinishRun(RunState& r) {
+  r.world->ApplicationQuit();
+  r.store->RetryFailedSave();
+  if (r.options.summary == "json") PrintSummary(*r.world, r.hooks);
+  Prefs::Use(nullptr);
+  Settings::Use(nullptr);
+  Clock::UseSystem();
+}
+
+int Run(const AppOptions& options, const GameHooks& gameHooks) {
+  auto run = std::make_shared<RunState>();
+  run->options = options;
+  run->hooks = gameHooks;
+  const AppOptions& o = run->options;
+  const GameHooks& hooks = run->hooks;
   if (!o.dataDir.empty()) Paths::SetDataDirOverride(o.dataDir);
   OpenLog(o);
-  Settings settings;
+  Settings& settings = run->settings;
   settings.LoadStandardFiles();
   Settings::Use(&settings);
   Paths::EnsureDir(Paths::DataDir());
-  DataLock lock;
+  DataLock& lock = run->lock;
   if (!lock.Acquire(Paths::DataDir())) return 1;
-  PreferenceStore store(Paths::DataDir() + "/prefs");
+  PreferenceStore& store = run->store.emplace(Paths::DataDir() + "/prefs");
   store.Load();
   Prefs::Use(&store);
   Random::Seed(o.seed ? *o.seed : std::random_device{}());
 
   RegisterRuntimeClasses();
   if (hooks.registerClasses) hooks.registerClasses();
-  World world;
+  World& world = run->world.emplace();
   RuntimeOptions ro;
   ro.assetsDir = Paths::AssetsDir();
   ro.headless = o.headless;
@@ -85,7 +126,8 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
     Clock::SetSourceMillis([start, w] { return start + static_cast<int64_t>(w->GetTime().realNow * 1000.0); },
                            Clock::LocalOffsetSeconds());
   }
-  std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
+  std::unique_ptr<FrameDriver>& driver = run->driver;
+  driver = MakeFrameDriver(o);
   if (!driver) return 1;
   driver->Attach(world);
   if (hooks.worldReady) hooks.worldReady(world, o);
@@ -97,18 +139,7 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   }
   world.GetSystem<SceneManager>()->LoadNow(world, scene);
 
-  while (!Application::QuitRequested() && (o.frames < 0 || static_cast<int64_t>(world.GetTime().frame) < o.frames)) {
-    if (!driver->BeginFrame(world)) Application::Quit();
-    bool shot = !o.screenshot.empty() && static_cast<int64_t>(world.GetTime().frame) + 1 == o.atFrame;
-    driver->Step(world, shot);
-    if (shot) driver->Screenshot(world, o.screenshot);
-  }
-  world.ApplicationQuit();
-  store.RetryFailedSave();
-  if (o.summary == "json") PrintSummary(world, hooks);
-  Prefs::Use(nullptr);
-  Settings::Use(nullptr);
-  Clock::UseSystem();
+  RunMainLoop([run] { return RunFrame(*run); }, [run] { FinishRun(*run); });
   return 0;
 }
 
