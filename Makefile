@@ -38,8 +38,9 @@ web-deps:
 
 web: web-deps
 	@emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DSTRIKEBAR_WEB_DEPS=$(WEB_DEPS)/prefix >/dev/null
-	@cmake --build build-web -j $(JOBS)
-	@du -ch build-web/strikebar.html build-web/strikebar.js build-web/strikebar.wasm build-web/strikebar.data | tail -n 1 | sed 's/total/page download (html, js, wasm, data)/'
+	@cmake --build build-web -j $(JOBS) -- --no-print-directory
+	@stat -c %s build-web/strikebar.html build-web/strikebar.js build-web/strikebar.wasm build-web/strikebar.data | \
+	  awk '{ s += $$1 } END { printf "build-web/strikebar.html: %.2f MB to download (html, js, wasm, data)\n", s / 1e6 }'
 
 serve-web: web
 	@echo "serving build-web on http://$(WEB_BIND):$(WEB_PORT)/strikebar.html (WEB_BIND=0.0.0.0 for a phone on this network)"

@@ -4,7 +4,7 @@
 (function () {
   var withValue = ['scene', 'seed', 'frames', 'summary', 'window'];
   var optionalValue = ['autoplay'];
-  var switches = ['verbose', 'dev-keys'];
+  var switches = ['verbose', 'dev-keys', 'headless'];
   var args = [];
   var query = new URLSearchParams(typeof location === 'undefined' ? '' : location.search);
   query.forEach(function (value, key) {
