@@ -6,6 +6,8 @@
 //
 // With X,Y the page gets a mouse tap there (through the browser's own input events) once the
 // wait is over, and the screenshot follows a second and a half later; touch:X,Y taps a finger.
+// WEB_SHOT_RUN=JS runs in the page once the wait is over (before the tap), and
+// WEB_SHOT_PRINT=JS is evaluated and printed then and again before the screenshot.
 // Needs chromium on PATH (or $CHROMIUM) and a node with WebSocket (20 with the flag above, or 22).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
@@ -64,6 +66,16 @@ function onConsole(params) {
   if (text.startsWith('{') && text.includes('"frames"')) summary = { text, seconds: (Date.now() - started) / 1000 };
 }
 
+async function evaluate(expression) {
+  const { result, exceptionDetails } = await send('Runtime.evaluate', { expression, returnByValue: true });
+  return exceptionDetails ? `(threw) ${exceptionDetails.text}` : JSON.stringify(result.value);
+}
+
+async function printExpression() {
+  const expression = process.env.WEB_SHOT_PRINT;
+  if (expression) console.log(`${expression} = ${await evaluate(expression)}`);
+}
+
 async function tap(where) {
   const touch = where.startsWith('touch:');
   const [x, y] = where.replace('touch:', '').split(',').map(Number);
@@ -104,7 +116,11 @@ async function main() {
   await send('Page.navigate', { url });
   const deadline = Date.now() + Number(seconds) * 1000;
   while (!summary && Date.now() < deadline) await sleep(100);
+  await printExpression();
+  if (process.env.WEB_SHOT_RUN) await evaluate(process.env.WEB_SHOT_RUN);
   if (tapAt) await tap(tapAt);
+  if (process.env.WEB_SHOT_RUN && !tapAt) await sleep(1500);
+  await printExpression();
   const shot = await send('Page.captureScreenshot', { format: 'png' });
   writeFileSync(out, Buffer.from(shot.data, 'base64'));
   console.log(`screenshot: ${out}`);
