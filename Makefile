@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSTRIKEBAR_WER
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(patsubst fuzz/corpus/%,%,$(wildcard fuzz/corpus/*))
 
-.PHONY: deps build run test test-asan bench fuzz clean install
+.PHONY: deps build run test test-asan bench fuzz clean install web web-deps serve-web
 
 deps:
 	@bash tools/install-deps
@@ -57,5 +57,24 @@ fuzz: deps
 	    -artifact_prefix=fuzz/corpus/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t; \
 	done
 
+# The browser build (in progress; not yet part of `make test`). Its libraries are built once from
+# Debian source packages into a cache outside the tree, which `make clean` leaves alone.
+WEB_DEPS ?= $(or $(STRIKEBAR_WEB_DEPS),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/strikebar-web)
+WEB_PORT ?= 8080
+WEB_BIND ?= 127.0.0.1
+
+web-deps:
+	@STRIKEBAR_WEB_DEPS=$(WEB_DEPS) bash tools/install-web-deps
+
+web: web-deps
+	@emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DSTRIKEBAR_WEB_DEPS=$(WEB_DEPS)/prefix >/dev/null
+	@cmake --build build-web -j $(JOBS) -- --no-print-directory
+	@stat -c %s build-web/strikebar.html build-web/strikebar.js build-web/strikebar.wasm build-web/strikebar.data | \
+	  awk '{ s += $$1 } END { printf "build-web/strikebar.html: %.2f MB to download (html, js, wasm, data)\n", s / 1e6 }'
+
+serve-web: web
+	@echo "serving build-web on http://$(WEB_BIND):$(WEB_PORT)/strikebar.html (WEB_BIND=0.0.0.0 for a phone on this network)"
+	cd build-web && python3 -m http.server $(WEB_PORT) --bind $(WEB_BIND)
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/InputRecorder.h"
+#include "platform/app/MainLoop.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplaySetup.h"
 #include "platform/app/Runtime.h"
@@ -59,18 +62,57 @@ std::string SceneName(const std::string& scene) {
   return scene;
 }
 
-int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
+// Everything one run holds, made in this order and unmade in reverse. It lives on the heap
+// because in the browser the frames run after Run has returned to the page; its destructor
+// undoes what the run set for the whole process, on every way out (a return, a content error).
+struct RunState {
+  AppOptions options;
+  GameHooks hooks;
+  std::unique_ptr<ReplayPlayer> player;
+  Settings settings;
+  DataLock lock;
+  std::optional<PreferenceStore> store;
+  std::optional<World> world;
+  std::unique_ptr<FrameDriver> driver;
+  std::ofstream recordFile;
+  std::unique_ptr<InputRecorder> recorder;
+  FrameLoopOptions loop;
+
+  ~RunState() {
+    recorder.reset();
+    driver.reset();
+    world.reset();
+    Prefs::Use(nullptr);
+    Settings::Use(nullptr);
+    Clock::UseSystem();
+  }
+};
+
+bool RunFrame(RunState& r) { return RunOneFrame(*r.world, *r.driver, r.loop); }
+
+void FinishRun(RunState& r) {
+  World& world = *r.world;
+  if (r.recorder) r.recorder->Finish(world);
+  world.ApplicationQuit();
+  r.settings.ThrowIfFaulty();
+  r.store->RetryFailedSave();
+  if (r.options.summary == "json") PrintSummary(world, r.hooks);
+}
+
+// Sets the run up; nullopt when the frames may start, else the exit status.
+std::optional<int> StartRun(RunState& r) {
+  const AppOptions& o = r.options;
+  ReplayPlayer* player = r.player.get();
   if (!o.dataDir.empty()) Paths::SetDataDirOverride(o.dataDir);
   OpenLog(o);
-  Settings settings;
+  Settings& settings = r.settings;
   settings.LoadStandardFiles();
   Settings::Use(&settings);
   Paths::EnsureDir(Paths::DataDir());
   // A replay runs on the recorded progress in memory: it never touches the player's own file,
   // so it needs no lock on the data folder either.
-  DataLock lock;
-  if (!player && !lock.Acquire(Paths::DataDir())) return 1;
-  PreferenceStore store(player ? "" : Paths::DataDir() + "/prefs");
+  if (!player && !r.lock.Acquire(Paths::DataDir())) return 1;
+  PreferenceStore& store = r.store.emplace(player ? "" : Paths::DataDir() + "/prefs");
   store.Load();
   if (player) ApplyReplayState(player->Header(), settings, store);
   Prefs::Use(&store);
@@ -78,8 +120,8 @@ int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
   Random::Seed(seed);
 
   RegisterRuntimeClasses();
-  if (hooks.registerClasses) hooks.registerClasses();
-  World world;
+  if (r.hooks.registerClasses) r.hooks.registerClasses();
+  World& world = r.world.emplace();
   RuntimeOptions ro;
   ro.assetsDir = Paths::AssetsDir();
   Log::Info("game data from " + ro.assetsDir);
@@ -106,42 +148,40 @@ int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
     Clock::SetSourceMillis(
         [startMillis, w] { return startMillis + static_cast<int64_t>(w->GetTime().realNow * 1000.0); }, utcOffset);
   }
-  std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
-  if (!driver) return 1;
-  driver->Attach(world);
-  if (hooks.worldReady) hooks.worldReady(world, o);
+  r.driver = MakeFrameDriver(o);
+  if (!r.driver) return 1;
+  r.driver->Attach(world);
+  if (r.hooks.worldReady) r.hooks.worldReady(world, o);
 
   std::string scene = SceneName(o.scene);
   if (scene.empty()) {
     std::fprintf(stderr, "--scene: no scene with build index %s (0 menu, 1 match, 2 tutorial)\n", o.scene.c_str());
     return 1;
   }
-  std::ofstream recordFile;
-  std::unique_ptr<InputRecorder> recorder;
   if (!o.record.empty()) {
-    recordFile.open(o.record, std::ios::binary | std::ios::trunc);
-    if (!recordFile) {
+    r.recordFile.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!r.recordFile) {
       std::fprintf(stderr, "--record: %s cannot be written\n", o.record.c_str());
       return 2;
     }
-    recorder = std::make_unique<InputRecorder>(
-        recordFile, RecordingHeader(o, seed, ro.devKeys, clockStart, utcOffset, settings, store));
-    recorder->Attach(world, *world.GetSystem<Input>());
+    r.recorder = std::make_unique<InputRecorder>(
+        r.recordFile, RecordingHeader(o, seed, ro.devKeys, clockStart, utcOffset, settings, store));
+    r.recorder->Attach(world, *world.GetSystem<Input>());
   }
-  if (player) driver->SetLiveInput(false);
+  if (player) r.driver->SetLiveInput(false);
   world.GetSystem<SceneManager>()->LoadNow(world, scene);
-
   // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
-  RunFrames(world, *driver,
-            {o.frames, o.screenshot, o.atFrame, recorder.get(), player, [&settings] { settings.ThrowIfFaulty(); }});
-  if (recorder) recorder->Finish(world);
-  world.ApplicationQuit();
-  settings.ThrowIfFaulty();
-  store.RetryFailedSave();
-  if (o.summary == "json") PrintSummary(world, hooks);
-  Prefs::Use(nullptr);
-  Settings::Use(nullptr);
-  Clock::UseSystem();
+  r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), player, [&r] { r.settings.ThrowIfFaulty(); }};
+  return std::nullopt;
+}
+
+int Run(const AppOptions& options, std::unique_ptr<ReplayPlayer> player, const GameHooks& hooks) {
+  auto run = std::make_shared<RunState>();
+  run->options = options;
+  run->hooks = hooks;
+  run->player = std::move(player);
+  if (auto code = StartRun(*run)) return *code;
+  RunMainLoop([run] { return RunFrame(*run); }, [run] { FinishRun(*run); });
   return 0;
 }
 
@@ -153,7 +193,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
   std::unique_ptr<ReplayPlayer> player;
   if (auto code = PrepareReplay(options, player)) return *code;
   try {
-    return Run(options, player.get(), hooks);
+    return Run(options, std::move(player), hooks);
   } catch (const ContentError& e) {
     std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
     Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());

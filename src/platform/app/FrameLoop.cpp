@@ -10,20 +10,25 @@
 
 namespace platform {
 
-void RunFrames(World& world, FrameDriver& driver, const FrameLoopOptions& o) {
-  Input* input = world.GetSystem<Input>();
+bool RunOneFrame(World& world, FrameDriver& driver, const FrameLoopOptions& o) {
   auto frame = [&world] { return static_cast<int64_t>(world.GetTime().frame); };
-  while (!Application::QuitRequested() && (o.frames < 0 || frame() < o.frames)) {
-    if (!driver.BeginFrame(world)) Application::Quit();
-    if (o.player && input) {
-      driver.UseStep(o.player->BeforeFrame(world, *input));
-      if (o.player->CloseRequested()) Application::Quit();
-    }
-    bool shot = !o.screenshot.empty() && frame() + 1 == o.atFrame;
-    driver.Step(world, shot);
-    if (shot) driver.Screenshot(world, o.screenshot);
-    if (o.recorder) o.recorder->EndFrame(world);
-    if (o.afterFrame) o.afterFrame();
+  if (Application::QuitRequested() || (o.frames >= 0 && frame() >= o.frames)) return false;
+  if (!driver.BeginFrame(world)) Application::Quit();
+  Input* input = world.GetSystem<Input>();
+  if (o.player && input) {
+    driver.UseStep(o.player->BeforeFrame(world, *input));
+    if (o.player->CloseRequested()) Application::Quit();
+  }
+  bool shot = !o.screenshot.empty() && frame() + 1 == o.atFrame;
+  driver.Step(world, shot);
+  if (shot) driver.Screenshot(world, o.screenshot);
+  if (o.recorder) o.recorder->EndFrame(world);
+  if (o.afterFrame) o.afterFrame();
+  return true;
+}
+
+void RunFrames(World& world, FrameDriver& driver, const FrameLoopOptions& o) {
+  while (RunOneFrame(world, driver, o)) {
   }
 }
 

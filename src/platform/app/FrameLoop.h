@@ -22,6 +22,8 @@ struct FrameLoopOptions {
   std::function<void()> afterFrame;  // e.g. ending the run on a fault found in the frame
 };
 
+// Runs one frame; false (running none) once the application quits or the frame count is reached.
+bool RunOneFrame(World& world, FrameDriver& driver, const FrameLoopOptions& options);
 // Runs frames until the application quits or the frame count is reached.
 void RunFrames(World& world, FrameDriver& driver, const FrameLoopOptions& options);
 

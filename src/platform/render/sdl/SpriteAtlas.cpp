@@ -32,7 +32,7 @@ void CopyWithMargin(SDL_Surface* page, const RgbaImage& image, SDL_Point at) {
 
 int PageLimit(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  int limit = SpriteAtlas::PAGE_SIZE;
+  int limit = SpriteAtlas::ATLAS_PAGE_SIZE;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
     if (info.max_texture_width > 0) limit = std::min(limit, info.max_texture_width);
     if (info.max_texture_height > 0) limit = std::min(limit, info.max_texture_height);

@@ -13,7 +13,7 @@ namespace platform {
 
 class SpriteAtlas {
  public:
-  static constexpr int PAGE_SIZE = 2048;
+  static constexpr int ATLAS_PAGE_SIZE = 2048;
   static constexpr int MARGIN = 2;
 
   struct Entry {

@@ -1,0 +1,12 @@
+// The browser's side of two desktop services: there is no ALSA to quiet, and the page is the
+// window manager (fullscreen is the browser's own).
+#include "platform/app/sdl/QuietAlsa.h"
+#include "platform/app/sdl/WindowManagerCheck.h"
+
+namespace platform {
+
+void RouteAlsaMessagesToLog() {}
+
+bool HasWindowManager(SDL_Window*) { return true; }
+
+}  // namespace platform

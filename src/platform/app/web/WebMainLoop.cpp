@@ -1,0 +1,55 @@
+// The browser's frame loop: each animation frame of the page runs one frame of the game.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/app/MainLoop.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+struct Loop {
+  std::function<bool()> frame;
+  std::function<void()> finish;
+};
+
+Loop& Current() {
+  static Loop loop;
+  return loop;
+}
+
+void Stop() {
+  emscripten_cancel_main_loop();
+  Loop& loop = Current();
+  if (loop.finish) loop.finish();
+  loop = {};
+}
+
+void OneFrame() {
+  Loop& loop = Current();
+  if (!loop.frame) return;
+  // Nothing up the stack catches here any more: a frame's bad data file ends the run with
+  // the desktop's message instead of an uncaught exception in the page.
+  try {
+    if (loop.frame()) return;
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
+    Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
+  }
+  Stop();
+}
+
+}  // namespace
+
+void RunMainLoop(std::function<bool()> frame, std::function<void()> finish) {
+  Current() = {std::move(frame), std::move(finish)};
+  // 0 frames per second: follow the browser's animation frames (the display's rate, and none
+  // while the page is hidden). Simulating an infinite loop keeps the caller's stack as it is.
+  emscripten_set_main_loop(OneFrame, 0, 1);
+}
+
+}  // namespace platform
