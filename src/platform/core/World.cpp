@@ -220,9 +220,10 @@ void World::RunPhysics() {
   physicsAccumulator_ += time_.delta;
   // A long stall must not turn into a burst of steps; eight steps cover the 1/20 s cap.
   int budget = 8;
-  while (physicsAccumulator_ + 1e-9 >= TimeState::FIXED_STEP && budget-- > 0) {
-    physicsAccumulator_ -= TimeState::FIXED_STEP;
-    for (auto& s : systems_) s->FixedStep(*this, TimeState::FIXED_STEP);
+  const float step = time_.fixedStep;
+  while (physicsAccumulator_ + 1e-9 >= step && budget-- > 0) {
+    physicsAccumulator_ -= step;
+    for (auto& s : systems_) s->FixedStep(*this, step);
   }
   if (budget <= 0) physicsAccumulator_ = 0;
 }
