@@ -13,6 +13,7 @@
 #include "platform/core/Script.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CollisionLayers.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -82,12 +83,21 @@ long EnvInt(const char* name, long fallback) {
   return v && *v ? std::atol(v) : fallback;
 }
 
+// Projectiles meet fighters only; fighters stand on the ground.
+void SetLayers() {
+  CollisionLayers& layers = CollisionLayers::Global();
+  layers.Reset();
+  for (const char* name : {"Ground", "Fighter", "Projectile"}) layers.Add(name);
+  layers.SetMeet("Ground", "Fighter", true);
+  layers.SetMeet("Fighter", "Projectile", true);
+}
+
 BoxCollider2D* AddBox(Arena& a, const char* name, Vec2 at, Vec2 size, Color color, const char* layer) {
   SceneObject* o = a.world.CreateObject(name);
   o->transform.SetPosition({at.x, at.y, 0});
   auto* box = o->AddComponent<BoxCollider2D>();
   box->size = size;
-  (void)layer;
+  box->SetLayer(layer);
   if (a.render) {
     auto* r = o->AddComponent<SpriteRenderer>();
     r->sprite = "box";
@@ -144,6 +154,7 @@ void Spawn(Arena& a) {
   auto* box = o->AddComponent<BoxCollider2D>();
   box->size = {0.3f, 0.3f};
   box->isTrigger = true;
+  box->SetLayer("Projectile");
   auto* p = o->AddComponent<Projectile>();
   p->target = a.fighters[1 - src];
   if (a.render) {
@@ -173,6 +184,7 @@ int main() {
   options.assetsDir = STRIKEBAR_SOURCE_ASSETS;
   InstallSystems(arena->world, options);
   arena->world.GetTime().fixedStep = DT;  // exactly one physics step per frame
+  SetLayers();
   std::unique_ptr<SdlWindow> window;
   Text* label = nullptr;
   if (render) {
