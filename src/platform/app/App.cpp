@@ -12,6 +12,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
@@ -57,15 +58,19 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   Settings settings;
   settings.LoadStandardFiles();
   Settings::Use(&settings);
+  // Every way out of a run (a return, a content error) undoes what it set for the process.
+  ScopeExit unuseSettings([] { Settings::Use(nullptr); });
   Paths::EnsureDir(Paths::DataDir());
   PreferenceStore store(Paths::DataDir() + "/prefs");
   store.Load();
   Prefs::Use(&store);
+  ScopeExit unusePrefs([] { Prefs::Use(nullptr); });
   Random::Seed(o.seed ? *o.seed : std::random_device{}());
 
   RegisterRuntimeClasses();
   if (hooks.registerClasses) hooks.registerClasses();
   World world;
+  ScopeExit systemClock([] { Clock::UseSystem(); });  // the headless clock below reads this world
   RuntimeOptions ro;
   ro.assetsDir = Paths::AssetsDir();
   ro.headless = o.headless;
@@ -101,9 +106,6 @@ int Run(const AppOptions& o, const GameHooks& hooks) {
   }
   world.ApplicationQuit();
   if (o.summary == "json") PrintSummary(world, hooks);
-  Prefs::Use(nullptr);
-  Settings::Use(nullptr);
-  Clock::UseSystem();
   return 0;
 }
 

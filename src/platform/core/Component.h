@@ -2,6 +2,7 @@
 // are components; the world calls the hooks below at the moments of the frame.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Ref.h"
@@ -56,7 +57,10 @@ class Component : public Handled {
   bool created_ = false;       // OnCreate has run
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool firstFrameDone_ = false;
-  bool wantsFrames_ = true;    // false for runtime parts that override no per-frame hook
+  // Places in the world's lists, so that freeing costs no search (-1: not in that list).
+  int64_t slot_ = -1;        // every component, creation order
+  int64_t frameSlot_ = -1;   // those whose class overrides OnFrame
+  int64_t pendingSlot_ = -1; // those still waiting for their first frame
 };
 
 }  // namespace platform

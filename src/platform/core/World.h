@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
@@ -83,26 +84,36 @@ class World {
 
  private:
   struct RoutineEntry;
+  void AdvanceClock(float realDelta);
+  void RunInput();
   void RunFirstFrames();
   void RunPhysics();
   void RunOnFrame();
   void RunRoutines(bool endOfFrame);
+  void RunAnimation();
+  void RunLooks();
+  void RunVisibility();
+  void RunDraw();
   void RunEndOfFrame();
   void ProcessDestroyed();
-  void FreeObject(SceneObject* object);
+  void FreeObject(SceneObject* object, bool unlinkFromParent = true);
   void Compact();
+  void SweepFreed();
   void ForEachInTree(SceneObject& root, const std::function<void(SceneObject&)>& f);
   bool RoutineReady(const RoutineEntry& e, bool endOfFrame) const;
   void Resume(RoutineEntry& e);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<Component*> components_;                // creation order; null once freed
+  std::vector<Component*> frameComponents_;           // those with OnFrame, creation order
+  std::vector<Component*> pendingFirstFrames_;        // not yet had their first frame
   struct Delayed {
     Ref<SceneObject> object;
     double at;
   };
   std::vector<Delayed> delayedDestroys_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::unordered_map<const Script*, std::vector<RoutineEntry*>> routinesByOwner_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   TimeState time_;
@@ -113,7 +124,8 @@ class World {
 template <class T>
 T* World::AddComponent(SceneObject& object) {
   const ClassDesc* cls = Registry::Global().Of<T>();
-  if (!cls) cls = &Registry::Global().Register<T>(typeid(T).name());
+  STRIKEBAR_ASSERT(cls, std::string("component type ") + typeid(T).name() + " was never registered (Registry::Register)");
+  if (!cls) cls = &Registry::Global().Register<T>(typeid(T).name());  // with checks off, as before
   return static_cast<T*>(AddComponent(object, *cls));
 }
 
