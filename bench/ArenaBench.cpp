@@ -197,6 +197,7 @@ int main() {
       std::fprintf(stderr, "arena: no window: %s\n", error.c_str());
       return 2;
     }
+    window->Backend().KeepFrames(false);  // as the game's window does when no screenshot is due
     arena->world.GetSystem<RenderSystem>()->SetBackend(&window->Backend());
     label = BuildView(*arena);
   }
@@ -229,9 +230,12 @@ int main() {
       liveCount ? liveSum / static_cast<double>(liveCount) : 0.0, liveMax, setupS, loopS,
       static_cast<double>(F) / loopS);
   std::fflush(stdout);
-  // With every 24 spawns: 16 hit lanes, 8 missing ones, every timer firing.
-  long s = t.spawned;
-  bool exact = s == K * F_SPAWN && t.hits == 2 * s / 3 && t.exits == s / 3 && t.fires == s && t.Live() == 0;
+  // Lanes 0..7 hit, 8..11 miss, every timer fires: 2S/3 hits and S/3 exits when S is a multiple
+  // of 24; counted spawn by spawn so that any F checks exactly.
+  long s = t.spawned, expectedHits = 0;
+  for (long i = 0; i < s; ++i) expectedHits += (i / 2) % 12 < 8;
+  bool exact = s == K * F_SPAWN && t.hits == expectedHits && t.exits == s - expectedHits && t.fires == s &&
+               t.Live() == 0;
   if (!exact) std::fprintf(stderr, "arena: totals are not the expected ones\n");
   arena.reset();
   window.reset();

@@ -28,7 +28,10 @@ void WindowDriver::Attach(World& world) {
 
 bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world); }
 
-void WindowDriver::Step(World& world, bool) { world.Step(window_->MeasureFrame()); }
+void WindowDriver::Step(World& world, bool screenshot) {
+  window_->Backend().KeepFrames(screenshot);  // only a frame to be read back pays for the copy
+  world.Step(window_->MeasureFrame());
+}
 
 bool WindowDriver::Screenshot(World&, const std::string& path) { return window_->Screenshot(path); }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 
@@ -13,6 +14,7 @@ class SceneObject;
 class Transform;
 class Collider2D;
 class World;
+struct RoutineEntry;
 struct ClassDesc;
 
 class Component : public Handled {
@@ -61,6 +63,7 @@ class Component : public Handled {
   int64_t slot_ = -1;        // every component, creation order
   int64_t frameSlot_ = -1;   // those whose class overrides OnFrame
   int64_t pendingSlot_ = -1; // those still waiting for their first frame
+  std::vector<RoutineEntry*> routines_;  // those it owns (scripts), so stopping them is no search
 };
 
 }  // namespace platform

@@ -13,11 +13,10 @@ namespace {
 World* g_current = nullptr;
 }
 
-struct World::RoutineEntry {
+struct RoutineEntry {
   Ref<Script> owner;
   Routine::Handle handle;
   std::string name;
-  const Script* ownerKey = nullptr;  // the owner's address when started, for routinesByOwner_
   bool running = false;
   bool finished = false;  // done, or stopped: the frame is destroyed when not running
 };
@@ -28,7 +27,6 @@ World::~World() {
   for (auto& r : routines_)
     if (r->handle) r->handle.destroy();
   routines_.clear();
-  routinesByOwner_.clear();
   // Parts leaving now must see that nothing stays: no reports to objects that are going too.
   for (auto& o : objects_) o->destroyed_ = true;
   for (Component* c : components_)
@@ -311,10 +309,9 @@ void World::StartRoutine(Script& owner, Routine routine, const std::string& name
   e->owner = Ref<Script>(&owner);
   e->handle = routine.Release();
   e->name = name;
-  e->ownerKey = &owner;
   RoutineEntry* raw = e.get();
   routines_.push_back(std::move(e));
-  routinesByOwner_[&owner].push_back(raw);
+  static_cast<Component&>(owner).routines_.push_back(raw);
   Resume(*raw);  // runs at once up to its first wait
 }
 
@@ -331,9 +328,7 @@ void World::Resume(RoutineEntry& e) {
 }
 
 void World::StopRoutines(Script& owner, const std::string& name) {
-  auto own = routinesByOwner_.find(&owner);
-  if (own == routinesByOwner_.end()) return;
-  for (RoutineEntry* e : own->second) {
+  for (RoutineEntry* e : static_cast<Component&>(owner).routines_) {
     if (e->finished || e->owner.Get() != &owner) continue;
     if (!name.empty() && e->name != name) continue;
     e->finished = true;
@@ -463,11 +458,10 @@ void World::Compact() {
   for (auto& e : routines_) {
     if (!over(*e)) continue;
     any = true;
-    auto own = routinesByOwner_.find(e->ownerKey);
-    if (own == routinesByOwner_.end()) continue;
-    auto& list = own->second;
-    list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
-    if (list.empty()) routinesByOwner_.erase(own);
+    if (Script* owner = e->owner.Get()) {  // a freed owner took its list with it
+      auto& list = static_cast<Component*>(owner)->routines_;
+      list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
+    }
   }
   if (any) routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [&](auto& e) { return over(*e); }),
                            routines_.end());

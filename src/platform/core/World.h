@@ -20,6 +20,7 @@ namespace platform {
 
 class SceneObject;
 class Script;
+struct RoutineEntry;
 
 class World {
  public:
@@ -83,7 +84,6 @@ class World {
   void RunDisable(Component& c);
 
  private:
-  struct RoutineEntry;
   void AdvanceClock(float realDelta);
   void RunInput();
   void RunFirstFrames();
@@ -113,7 +113,6 @@ class World {
   };
   std::vector<Delayed> delayedDestroys_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  std::unordered_map<const Script*, std::vector<RoutineEntry*>> routinesByOwner_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   TimeState time_;
