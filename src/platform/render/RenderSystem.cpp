@@ -138,6 +138,11 @@ int RenderSystem::LayerIndex(const std::string& layer) {
   return std::max(0, cat.SortingLayerIndex("Default"));
 }
 
+int RenderSystem::LayerOf(const SortingLayerName& layer) {
+  int i = layer.Index();
+  return i >= 0 ? i : LayerIndex(layer.name);  // unknown: warned once, drawn on "Default"
+}
+
 void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out) {
   out.clear();
   Rect view = camera.ViewRect();
@@ -148,11 +153,11 @@ void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out)
     if (!desc) continue;
     WorldQuad quad = r->Quad(desc);
     if (view.Overlaps(quad.Bounds()))
-      out.push_back({LayerIndex(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
+      out.push_back({LayerOf(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
   }
   for (ParticleEffect* p : effects_)
     if (p->IsActiveAndEnabled() && p->ParticleCount() > 0)
-      out.push_back({LayerIndex(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p, {}});
+      out.push_back({LayerOf(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p, {}});
   std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;

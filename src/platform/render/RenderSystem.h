@@ -11,6 +11,7 @@
 #include "platform/core/System.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListProducer.h"
+#include "platform/render/SortingLayerName.h"
 #include "platform/render/WorldQuad.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ class RenderSystem : public System {
   void AppendWorld(const Camera& camera, DrawList& list);
   void CollectEntries(const Camera& camera, std::vector<Entry>& out);
   int LayerIndex(const std::string& layer);
+  int LayerOf(const SortingLayerName& layer);
   bool InAnyView(const SpriteRenderer& r) const;
 
   World& world_;
