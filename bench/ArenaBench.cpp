@@ -1,6 +1,7 @@
 // The engine-neutral "arena" workload: kinematic trigger projectiles, each with a half-second
 // routine, flying between two fighters; logic only, or drawn at 1280x720 (ARENA_RENDER=1).
-// Env: ARENA_K (spawned per frame, default 19), ARENA_F (frames, default 6000). Prints one
+// Env: ARENA_K (spawned per frame, default 19), ARENA_F (frames, default 6000), ARENA_SHOT (a PNG
+// of frame 200 of the drawn variant, to look at; that frame pays for its read-back). Prints one
 // RESULT line; exits with 1 when a total is not the exact one the workload predicts.
 #include <chrono>
 #include <cstdio>
@@ -174,6 +175,7 @@ int main() {
   const long F = EnvInt("ARENA_F", 6000);
   const long F_SPAWN = F - 120;
   const bool render = EnvInt("ARENA_RENDER", 0) == 1;
+  const char* shotPath = std::getenv("ARENA_SHOT");
 
   auto setupStart = Clock::now();
   RegisterRuntimeClasses();
@@ -212,7 +214,13 @@ int main() {
     if (f <= F_SPAWN)
       for (long j = 0; j < K; ++j) Spawn(*arena);
     if (label) label->text = "frame " + std::to_string(f);
+    bool shot = window && shotPath && f == 200;
+    if (shot) window->Backend().KeepFrames(true);
     arena->world.Step(DT);
+    if (shot) {
+      window->Screenshot(shotPath);
+      window->Backend().KeepFrames(false);
+    }
     long live = g_totals.Live();
     if (f >= 100 && f <= F_SPAWN) {
       liveSum += static_cast<double>(live);
