@@ -3,6 +3,7 @@
 // than 16 times 1,000 (compare the two rows' times).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,22 +45,25 @@ void BM_Teardown(benchmark::State& state) {
   Registry::Global().Register<Waiter>("TeardownWaiter");
   const int count = static_cast<int>(state.range(0));
   std::vector<SceneObject*> objects;
-  World world;
   RuntimeOptions options;
   options.assetsDir = STRIKEBAR_SOURCE_ASSETS;
-  InstallSystems(world, options);
-  world.GetTime().fixedStep = 1.0f / 60;  // a physics step every frame, so the bodies exist
   for (auto _ : state) {
-    state.PauseTiming();
-    Build(world, count, objects);
-    world.Step(1.0f / 60);
+    state.PauseTiming();  // a fresh world each time: only the teardown frame is timed
+    auto world = std::make_unique<World>();
+    InstallSystems(*world, options);
+    world->GetTime().fixedStep = 1.0f / 60;  // a physics step every frame, so the bodies exist
+    Build(*world, count, objects);
+    world->Step(1.0f / 60);
     state.ResumeTiming();
-    for (SceneObject* o : objects) world.Destroy(o);
-    world.Step(1.0f / 60);  // the end of the frame frees them
+    for (SceneObject* o : objects) world->Destroy(o);
+    world->Step(1.0f / 60);  // the end of the frame frees them
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
   }
   state.counters["objects"] = count;
 }
-BENCHMARK(BM_Teardown)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Teardown)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
