@@ -53,6 +53,7 @@ SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
+    o->transform.ParentChanged();
     o->constructing_ = parent->constructing_;
   }
   return o;
