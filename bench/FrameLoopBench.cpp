@@ -21,6 +21,7 @@ class Ticker : public platform::Script {
 };
 
 void BM_HeadlessFrame1000Objects(benchmark::State& state) {
+  platform::Registry::Global().Register<Ticker>("Ticker");
   test::TestWorld tw;
   for (int i = 0; i < 1000; ++i) {
     auto* t = tw.Create("T" + std::to_string(i))->AddComponent<Ticker>();

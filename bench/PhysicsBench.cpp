@@ -64,6 +64,8 @@ void BuildArena(World& world) {
 
 void BM_ProjectileCrowdFrame(benchmark::State& state) {
   RegisterRuntimeClasses();
+  Registry::Global().Register<Projectile>("BenchProjectile");
+  Registry::Global().Register<Target>("BenchTarget");
   World world;
   world.AddSystem<PhysicsSystem>();
   BuildArena(world);

@@ -7,6 +7,7 @@
 #include "ads/MatchHooks.h"
 #include "ads/TutorialHooks.h"
 #include "match/GameStateManager.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Script.h"
 
 namespace test {
@@ -29,5 +30,9 @@ struct MatchStandIn : platform::Script, game::MatchHooks {
 struct TutorialStandIn : platform::Script {
   void OnCreate() override { game::TutorialHooks::Publish(this); }
 };
+
+inline const bool STAND_INS_REGISTERED =
+    (platform::Registry::Global().Register<MatchStandIn>("MatchStandIn"),
+     platform::Registry::Global().Register<TutorialStandIn>("TutorialStandIn"), true);
 
 }  // namespace test

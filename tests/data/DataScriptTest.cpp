@@ -23,6 +23,7 @@ struct Subscriber : platform::Script {
     coinSeenInside.push_back(DataScript::Instance->GetCoin());
   }
 };
+const bool SUBSCRIBER_REGISTERED = (platform::Registry::Global().Register<Subscriber>("Subscriber"), true);
 
 struct DataStore : ::testing::Test {
   test::TestWorld tw;

@@ -224,6 +224,7 @@ class Facing : public game::SkillObject {
   int32_t direction = 1;
   int32_t GetIntDirection() override { return direction; }
 };
+const bool FACING_REGISTERED = (platform::Registry::Global().Register<Facing>("Facing"), true);
 
 TEST_F(Projectiles, FlightMirrorsOnlyTheHorizontalSpeedAndKeepsToTheFlatPlane) {
   struct Case {

@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyTapper.h"
+#include "platform/physics/CollisionLayers.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
@@ -41,6 +42,7 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   input->SetScreenSize(options.screenWidth, options.screenHeight);
   input->SetDevKeys(options.devKeys);
   world.AddSystem<PhysicsSystem>();
+  CollisionLayers::LoadGlobal(options.assetsDir + "/config/physics.json");
   AnimationLibrary::Global().SetRoot(options.assetsDir + "/anims");
   world.AddSystem<AnimationSystem>();
   world.AddSystem<SceneManager>(options.assetsDir + "/scenes");

@@ -28,7 +28,8 @@ void WindowDriver::Attach(World& world) {
 
 bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, liveInput_); }
 
-void WindowDriver::Step(World& world, bool) {
+void WindowDriver::Step(World& world, bool screenshot) {
+  window_->Backend().KeepFrames(screenshot);  // only a frame to be read back pays for the copy
   world.Step(StepOr(window_->MeasureFrame()));
   window_->PaceFrame();
 }

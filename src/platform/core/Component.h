@@ -2,7 +2,9 @@
 // are components; the world calls the hooks below at the moments of the frame.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 
@@ -12,6 +14,7 @@ class SceneObject;
 class Transform;
 class Collider2D;
 class World;
+struct RoutineEntry;
 struct ClassDesc;
 
 class Component : public Handled {
@@ -56,7 +59,11 @@ class Component : public Handled {
   bool created_ = false;       // OnCreate has run
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool firstFrameDone_ = false;
-  bool wantsFrames_ = true;    // false for runtime parts that override no per-frame hook
+  // Places in the world's lists, so that freeing costs no search (-1: not in that list).
+  int64_t slot_ = -1;        // every component, creation order
+  int64_t frameSlot_ = -1;   // those whose class overrides OnFrame
+  int64_t pendingSlot_ = -1; // those still waiting for their first frame
+  std::vector<RoutineEntry*> routines_;  // those it owns (scripts), so stopping them is no search
 };
 
 }  // namespace platform

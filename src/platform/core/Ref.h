@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Assert.h"
+
 namespace platform {
 
 class HandleTable {
@@ -49,14 +51,20 @@ class Ref {
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   T* Get() const { return ptr_ && HandleTable::Alive(id_) ? ptr_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Dereferencing is a promise that the target is alive; test with `if (ref)` or Get() first.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }
   void Reset() { *this = Ref(); }
 
  private:
+  T* Checked() const {
+    T* t = Get();
+    STRIKEBAR_ASSERT(t, "dereferenced an empty Ref (never set, or its target is gone)");
+    return t;
+  }
   T* ptr_ = nullptr;
   HandleTable::Id id_;
 };

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Value.h"
@@ -44,6 +45,9 @@ struct ClassDesc {
   std::vector<FieldDesc> fields;
   std::vector<OperationDesc> operations;
   std::vector<RoutineDesc> routines;
+  // Whether the class overrides the per-frame hooks; the world calls them only for those.
+  bool overridesOnFrame = true;
+  bool overridesOnFirstFrame = true;
 
   // Lookups walk from this class up through its bases, so a derived description wins.
   const FieldDesc* FindField(const std::string& n) const;
@@ -139,6 +143,8 @@ template <class B>
 void ClassInfo<T>::Base() {
   static_assert(std::is_base_of_v<B, T>);
   desc_.base = Registry::Global().Of<B>();
+  STRIKEBAR_ASSERT(desc_.base, "base class " + std::string(typeid(B).name()) + " of " + desc_.name +
+                                   " must be registered before it");
 }
 
 template <class T>
@@ -148,6 +154,9 @@ const ClassDesc& Registry::Register(const std::string& name) {
   desc->name = name;
   desc->type = typeid(T);
   if constexpr (!std::is_abstract_v<T>) desc->create = [] { return std::unique_ptr<Component>(new T()); };
+  // A hook not overridden anywhere below Component still names Component's own.
+  desc->overridesOnFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+  desc->overridesOnFirstFrame = !std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()>;
   ClassDesc* raw = desc.get();
   classes_.push_back(std::move(desc));
   byName_[name] = raw;

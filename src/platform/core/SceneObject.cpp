@@ -40,6 +40,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform.ParentChanged();
   if (keepWorldPosition) {
     transform.SetPosition(pos);
     transform.SetRotation(rot);

@@ -2,6 +2,7 @@
 // transform and components. Owned by the world; reach it across frames through Ref.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ class SceneObject : public Handled {
   bool destroyed_ = false;
   bool persistent_ = false;    // survives scene loads (roots only)
   bool constructing_ = false;  // being built by a loader: hooks wait until it is finished
+  int64_t slot_ = -1;  // in the world's object list
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -14,5 +14,6 @@ double Time::RealNow() { return State().realNow; }
 float Time::Scale() { return State().scale; }
 void Time::SetScale(float scale) { State().scale = scale > 0 ? scale : 0; }
 uint64_t Time::Frame() { return State().frame; }
+float Time::FixedStep() { return State().fixedStep; }
 
 }  // namespace platform

@@ -7,6 +7,7 @@ namespace platform {
 
 struct TimeState {
   static constexpr float FIXED_STEP = 1.0f / 50.0f;
+  float fixedStep = FIXED_STEP;  // the physics step; a workload may ask for another
   double now = 0;        // scaled seconds since start
   double realNow = 0;    // real seconds since start
   float delta = 0;       // scaled step of this frame
@@ -24,7 +25,7 @@ class Time {
   static float Scale();
   static void SetScale(float scale);  // negative values are treated as 0
   static uint64_t Frame();
-  static constexpr float FixedStep() { return TimeState::FIXED_STEP; }
+  static float FixedStep();
 };
 
 }  // namespace platform

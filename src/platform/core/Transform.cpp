@@ -12,19 +12,39 @@ static const Transform* ParentOf(const Transform& t) {
   return p ? &p->transform : nullptr;
 }
 
-Vec3 Transform::Position() const {
+void Transform::Invalidate() const {
+  if (!worldFresh_) return;
+  worldFresh_ = false;
+  for (SceneObject* child : owner_.Children()) child->transform.Invalidate();
+}
+
+void Transform::Refresh() const {
   const Transform* p = ParentOf(*this);
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  if (p) {
+    worldPosition_ = p->TransformPoint(localPosition_);
+    worldRotation_ = (p->Rotation() * localRotation_).Normalized();
+    worldScale_ = Vec3::Scale(p->LossyScale(), localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldFresh_ = true;
+}
+
+Vec3 Transform::Position() const {
+  if (!worldFresh_) Refresh();
+  return worldPosition_;
 }
 
 Quat Transform::Rotation() const {
-  const Transform* p = ParentOf(*this);
-  return p ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+  if (!worldFresh_) Refresh();
+  return worldRotation_;
 }
 
 Vec3 Transform::LossyScale() const {
-  const Transform* p = ParentOf(*this);
-  return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
+  if (!worldFresh_) Refresh();
+  return worldScale_;
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -1,4 +1,5 @@
-// Position, rotation and scale of a scene object, local to its parent; world values are derived.
+// Position, rotation and scale of a scene object, local to its parent; world values are derived
+// and kept until this transform or one above it changes (a change marks the subtree below it).
 #pragma once
 
 #include <cstdint>
@@ -41,16 +42,29 @@ class Transform {
 
   // Bumped on every change here or in a parent; lets the physics bridge see script moves.
   uint64_t Version() const;
+  // The parent changed: the world values must be worked out again.
+  void ParentChanged() { Invalidate(); }
 
   SceneObject& Owner() const { return owner_; }
 
  private:
-  void Touch() { ++version_; }
+  void Touch() {
+    ++version_;
+    Invalidate();
+  }
+  // A transform whose world values are stale has no descendant with fresh ones (working them out
+  // asks the parent first), so marking stops at the first stale one.
+  void Invalidate() const;
+  void Refresh() const;
   SceneObject& owner_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   uint64_t version_ = 0;
+  mutable bool worldFresh_ = false;
+  mutable Vec3 worldPosition_;
+  mutable Quat worldRotation_;
+  mutable Vec3 worldScale_{1, 1, 1};
 };
 
 }  // namespace platform

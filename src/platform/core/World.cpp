@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/Script.h"
 
@@ -12,7 +13,7 @@ namespace {
 World* g_current = nullptr;
 }
 
-struct World::RoutineEntry {
+struct RoutineEntry {
   Ref<Script> owner;
   Routine::Handle handle;
   std::string name;
@@ -36,7 +37,10 @@ World::~World() {
   if (g_current == this) g_current = nullptr;
 }
 
-World& World::Current() { return *g_current; }
+World& World::Current() {
+  STRIKEBAR_ASSERT(g_current, "World::Current() with no world: make one (or MakeCurrent) first");
+  return *g_current;
+}
 World* World::CurrentOrNull() { return g_current; }
 void World::MakeCurrent() { g_current = this; }
 
@@ -45,9 +49,11 @@ void World::MakeCurrent() { g_current = this; }
 SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, name));
   SceneObject* o = objects_.back().get();
+  o->slot_ = static_cast<int64_t>(objects_.size()) - 1;
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
+    o->transform.ParentChanged();
     o->constructing_ = parent->constructing_;
   }
   return o;
@@ -62,7 +68,18 @@ Component* World::AddComponent(SceneObject& object, const ClassDesc& cls) {
   Component* c = object.components_.back().get();
   c->object_ = &object;
   c->class_ = &cls;
+  c->slot_ = static_cast<int64_t>(components_.size());
   components_.push_back(c);
+  if (cls.overridesOnFrame) {
+    c->frameSlot_ = static_cast<int64_t>(frameComponents_.size());
+    frameComponents_.push_back(c);
+  }
+  if (cls.overridesOnFrame || cls.overridesOnFirstFrame) {
+    c->pendingSlot_ = static_cast<int64_t>(pendingFirstFrames_.size());
+    pendingFirstFrames_.push_back(c);
+  } else {
+    c->firstFrameDone_ = true;  // nothing to call
+  }
   c->OnAttach();
   if (!object.constructing_ && !object.destroyed_ && object.ActiveInHierarchy()) RunCreateAndEnable(*c);
   return c;
@@ -186,33 +203,69 @@ std::vector<SceneObject*> World::Roots() const {
 
 // ---------------------------------------------------------------- the frame
 
+// The frame, phase by phase (the frame section of DESIGN); each phase is one call below.
 void World::Step(float realDelta) {
   MakeCurrent();
+  AdvanceClock(realDelta);
+  RunInput();
+  RunFirstFrames();
+  RunPhysics();
+  RunOnFrame();
+  RunRoutines(false);
+  RunAnimation();
+  RunLooks();
+  RunVisibility();
+  RunDraw();
+  RunEndOfFrame();
+}
+
+void World::AdvanceClock(float realDelta) {
   time_.frame += 1;
   time_.realDelta = realDelta;
   time_.delta = realDelta * time_.scale;
   time_.now += time_.delta;
   time_.realNow += realDelta;
+}
 
+void World::RunInput() {
   for (auto& s : systems_) s->BeginFrame(*this);
-  RunFirstFrames();
-  RunPhysics();
-  RunOnFrame();
-  RunRoutines(false);
+}
+
+void World::RunAnimation() {
   for (auto& s : systems_) s->Animate(*this, time_.delta);
-  for (auto& s : systems_) s->AfterAnimate(*this);
+}
+
+void World::RunLooks() {
+  for (auto& s : systems_) s->UpdateLooks(*this);
+}
+
+void World::RunVisibility() {
+  for (auto& s : systems_) s->CheckVisibility(*this);
+}
+
+void World::RunDraw() {
   for (auto& s : systems_) s->Draw(*this);
-  RunEndOfFrame();
 }
 
 void World::RunFirstFrames() {
-  size_t n = components_.size();  // scripts created during this phase wait for the next frame
+  size_t n = pendingFirstFrames_.size();  // scripts created during this phase wait for the next frame
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = pendingFirstFrames_[i];
     if (!c || c->firstFrameDone_ || !c->enableCalled_ || !c->IsActiveAndEnabled()) continue;
     c->firstFrameDone_ = true;
     c->OnFirstFrame();
   }
+  // Those still waiting (inactive, disabled) keep their order for a later frame.
+  size_t kept = 0;
+  for (Component* c : pendingFirstFrames_) {
+    if (!c || c->firstFrameDone_) {
+      if (c) c->pendingSlot_ = -1;
+      continue;
+    }
+    c->pendingSlot_ = static_cast<int64_t>(kept);
+    pendingFirstFrames_[kept++] = c;
+  }
+  pendingFirstFrames_.resize(kept);
 }
 
 void World::RunPhysics() {
@@ -220,17 +273,18 @@ void World::RunPhysics() {
   physicsAccumulator_ += time_.delta;
   // A long stall must not turn into a burst of steps; eight steps cover the 1/20 s cap.
   int budget = 8;
-  while (physicsAccumulator_ + 1e-9 >= TimeState::FIXED_STEP && budget-- > 0) {
-    physicsAccumulator_ -= TimeState::FIXED_STEP;
-    for (auto& s : systems_) s->FixedStep(*this, TimeState::FIXED_STEP);
+  const float step = time_.fixedStep;
+  while (physicsAccumulator_ + 1e-9 >= step && budget-- > 0) {
+    physicsAccumulator_ -= step;
+    for (auto& s : systems_) s->FixedStep(*this, step);
   }
   if (budget <= 0) physicsAccumulator_ = 0;
 }
 
 void World::RunOnFrame() {
-  size_t n = components_.size();
+  size_t n = frameComponents_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = frameComponents_[i];
     if (!c || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
     c->OnFrame();
   }
@@ -258,6 +312,7 @@ void World::StartRoutine(Script& owner, Routine routine, const std::string& name
   e->name = name;
   RoutineEntry* raw = e.get();
   routines_.push_back(std::move(e));
+  static_cast<Component&>(owner).routines_.push_back(raw);
   Resume(*raw);  // runs at once up to its first wait
 }
 
@@ -274,7 +329,7 @@ void World::Resume(RoutineEntry& e) {
 }
 
 void World::StopRoutines(Script& owner, const std::string& name) {
-  for (auto& e : routines_) {
+  for (RoutineEntry* e : static_cast<Component&>(owner).routines_) {
     if (e->finished || e->owner.Get() != &owner) continue;
     if (!name.empty() && e->name != name) continue;
     e->finished = true;
@@ -355,32 +410,64 @@ void World::ProcessDestroyed() {
   }
   if (freedSomething_) {
     freedSomething_ = false;
-    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    SweepFreed();
   }
 }
 
-void World::FreeObject(SceneObject* object) {
-  std::vector<SceneObject*> kids = object->children_;
-  for (SceneObject* k : kids) FreeObject(k);
-  if (object->parent_) {
+namespace {
+// Drops the holes freed objects left, keeping creation order, and renumbers the places.
+template <class T, class Slot>
+void Sweep(std::vector<T>& list, Slot slotOf) {
+  size_t kept = 0;
+  for (auto& item : list) {
+    if (!item) continue;
+    slotOf(*item) = static_cast<int64_t>(kept);
+    if (&list[kept] != &item) list[kept] = std::move(item);
+    ++kept;
+  }
+  list.resize(kept);
+}
+}  // namespace
+
+void World::SweepFreed() {
+  Sweep(objects_, [](SceneObject& o) -> int64_t& { return o.slot_; });
+  Sweep(components_, [](Component& c) -> int64_t& { return c.slot_; });
+  Sweep(frameComponents_, [](Component& c) -> int64_t& { return c.frameSlot_; });
+  Sweep(pendingFirstFrames_, [](Component& c) -> int64_t& { return c.pendingSlot_; });
+}
+
+void World::FreeObject(SceneObject* object, bool unlinkFromParent) {
+  // The children go with it: their parent's list is dropped whole, not searched child by child.
+  std::vector<SceneObject*> kids;
+  kids.swap(object->children_);
+  for (SceneObject* k : kids) FreeObject(k, false);
+  if (object->parent_ && unlinkFromParent) {
     auto& sib = object->parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
   }
   for (auto& c : object->components_) {
     c->OnDetach();
-    auto it = std::find(components_.begin(), components_.end(), c.get());
-    if (it != components_.end()) *it = nullptr;
+    if (c->slot_ >= 0) components_[static_cast<size_t>(c->slot_)] = nullptr;
+    if (c->frameSlot_ >= 0) frameComponents_[static_cast<size_t>(c->frameSlot_)] = nullptr;
+    if (c->pendingSlot_ >= 0) pendingFirstFrames_[static_cast<size_t>(c->pendingSlot_)] = nullptr;
   }
-  auto it = std::find_if(objects_.begin(), objects_.end(), [object](auto& p) { return p.get() == object; });
-  if (it != objects_.end()) it->reset();
+  if (object->slot_ >= 0) objects_[static_cast<size_t>(object->slot_)].reset();
   freedSomething_ = true;
 }
 
 void World::Compact() {
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](auto& e) { return e->finished && !e->running && !e->handle; }),
-                  routines_.end());
+  auto over = [](const RoutineEntry& e) { return e.finished && !e.running && !e.handle; };
+  bool any = false;
+  for (auto& e : routines_) {
+    if (!over(*e)) continue;
+    any = true;
+    if (Script* owner = e->owner.Get()) {  // a freed owner took its list with it
+      auto& list = static_cast<Component*>(owner)->routines_;
+      list.erase(std::remove(list.begin(), list.end(), e.get()), list.end());
+    }
+  }
+  if (any) routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [&](auto& e) { return over(*e); }),
+                           routines_.end());
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
@@ -19,6 +20,7 @@ namespace platform {
 
 class SceneObject;
 class Script;
+struct RoutineEntry;
 
 class World {
  public:
@@ -82,21 +84,29 @@ class World {
   void RunDisable(Component& c);
 
  private:
-  struct RoutineEntry;
+  void AdvanceClock(float realDelta);
+  void RunInput();
   void RunFirstFrames();
   void RunPhysics();
   void RunOnFrame();
   void RunRoutines(bool endOfFrame);
+  void RunAnimation();
+  void RunLooks();
+  void RunVisibility();
+  void RunDraw();
   void RunEndOfFrame();
   void ProcessDestroyed();
-  void FreeObject(SceneObject* object);
+  void FreeObject(SceneObject* object, bool unlinkFromParent = true);
   void Compact();
+  void SweepFreed();
   void ForEachInTree(SceneObject& root, const std::function<void(SceneObject&)>& f);
   bool RoutineReady(const RoutineEntry& e, bool endOfFrame) const;
   void Resume(RoutineEntry& e);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<Component*> components_;                // creation order; null once freed
+  std::vector<Component*> frameComponents_;           // those with OnFrame, creation order
+  std::vector<Component*> pendingFirstFrames_;        // not yet had their first frame
   struct Delayed {
     Ref<SceneObject> object;
     double at;
@@ -113,7 +123,8 @@ class World {
 template <class T>
 T* World::AddComponent(SceneObject& object) {
   const ClassDesc* cls = Registry::Global().Of<T>();
-  if (!cls) cls = &Registry::Global().Register<T>(typeid(T).name());
+  STRIKEBAR_ASSERT(cls, std::string("component type ") + typeid(T).name() + " was never registered (Registry::Register)");
+  if (!cls) cls = &Registry::Global().Register<T>(typeid(T).name());  // with checks off, as before
   return static_cast<T*>(AddComponent(object, *cls));
 }
 

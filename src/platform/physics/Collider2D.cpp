@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -13,6 +14,17 @@ namespace platform {
 void Collider2D::Describe(ClassInfo<Collider2D>& c) {
   c.Field("offset", &Collider2D::offset);
   c.Field("isTrigger", &Collider2D::isTrigger);
+  c.Field("layer", &Collider2D::layer);
+  c.Operation("SetLayer", &Collider2D::SetLayer);
+}
+
+void Collider2D::SetLayer(const std::string& name) {
+  int index = CollisionLayers::Global().Index(name);
+  if (index < 0) {
+    Log::Warning("collider of " + Object().Path() + ": no collision layer \"" + name + "\"; kept \"" + layer.name + "\"");
+    return;
+  }
+  layer = {name, index};
 }
 
 Bounds2D Collider2D::Bounds() const {

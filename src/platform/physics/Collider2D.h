@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/Bounds2D.h"
+#include "platform/physics/CollisionLayers.h"
 #include "platform/physics/Pose2D.h"
 
 class b2Body;
@@ -25,8 +26,11 @@ class Collider2D : public Component {
 
   Vec2 offset;             // local units, scaled with the object and mirrored by facing
   bool isTrigger = false;  // reports overlaps instead of colliding as a solid
+  CollisionLayerName layer;  // which other colliders it meets at all (see CollisionLayers)
 
   void SetTrigger(bool trigger) { isTrigger = trigger; }
+  // An unknown name is logged and the layer kept.
+  void SetLayer(const std::string& name);
   // The world box around the collider as the object stands now (not as of the last step).
   Bounds2D Bounds() const;
   Rigidbody2D* AttachedRigidbody() const;
@@ -53,6 +57,10 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
   b2Fixture* fixture_ = nullptr;
   LocalBox built_;  // what fixture_ was built from
+  int64_t slot_ = -1;   // in the physics system's list
+  int pairCount_ = 0;   // trigger pairs it is in now
+  int builtLayer_ = -1;           // the layer fixture_'s filter was made for
+  uint64_t builtLayersVersion_ = 0;  // and the matrix's version then
 };
 
 }  // namespace platform

@@ -47,10 +47,6 @@ bool SamePose(const b2Body& b, const Pose2D& pose) {
 
 void Place(b2Body& b, const Pose2D& pose) { b.SetTransform({pose.position.x, pose.position.y}, pose.angle); }
 
-template <class T>
-void Erase(std::vector<T*>& v, T* item) {
-  v.erase(std::remove(v.begin(), v.end(), item), v.end());
-}
 
 }  // namespace
 
@@ -62,11 +58,13 @@ PhysicsSystem::PhysicsSystem()
 PhysicsSystem::~PhysicsSystem() {
   // Components normally leave first; any left must not point into the freed world.
   for (Collider2D* c : colliders_) {
+    if (!c) continue;
     c->system_ = nullptr;
     c->fixture_ = nullptr;
     c->ownBody_ = nullptr;
   }
   for (Rigidbody2D* rb : bodies_) {
+    if (!rb) continue;
     rb->system_ = nullptr;
     rb->body_ = nullptr;
   }
@@ -76,6 +74,7 @@ PhysicsSystem::~PhysicsSystem() {
 
 void PhysicsSystem::Add(Collider2D& c) {
   c.id_ = ++nextId_;
+  c.slot_ = static_cast<int64_t>(colliders_.size());
   colliders_.push_back(&c);
 }
 
@@ -85,11 +84,14 @@ void PhysicsSystem::Remove(Collider2D& c) {
   DestroyFixture(c);
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
-  Erase(colliders_, &c);
+  if (c.slot_ >= 0) colliders_[static_cast<size_t>(c.slot_)] = nullptr;
+  c.slot_ = -1;
+  removedSome_ = true;
 }
 
 void PhysicsSystem::Add(Rigidbody2D& rb) {
   rb.version_ = 0;
+  rb.slot_ = static_cast<int64_t>(bodies_.size());
   bodies_.push_back(&rb);
 }
 
@@ -101,7 +103,9 @@ void PhysicsSystem::Remove(Rigidbody2D& rb) {
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
   }
-  Erase(bodies_, &rb);
+  if (rb.slot_ >= 0) bodies_[static_cast<size_t>(rb.slot_)] = nullptr;
+  rb.slot_ = -1;
+  removedSome_ = true;
 }
 
 void PhysicsSystem::EndOverlaps(Collider2D& c, bool deliverLeaves) { triggers_.Forget(c, deliverLeaves); }
@@ -113,10 +117,28 @@ void PhysicsSystem::FixedStep(World&, float step) {
   world_->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   ++steps_;
   WriteBack();
+  SweepRemoved();
   triggers_.Update(*world_, colliders_);
 }
 
+void PhysicsSystem::SweepRemoved() {
+  if (!removedSome_) return;
+  removedSome_ = false;
+  auto sweep = [](auto& list) {
+    size_t kept = 0;
+    for (auto* item : list)
+      if (item) {
+        item->slot_ = static_cast<int64_t>(kept);
+        list[kept++] = item;
+      }
+    list.resize(kept);
+  };
+  sweep(bodies_);
+  sweep(colliders_);
+}
+
 void PhysicsSystem::Sync() {
+  SweepRemoved();  // removals leave holes; one pass here keeps each removal O(1)
   for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
   for (Collider2D* c : colliders_) SyncCollider(*c);
   for (Rigidbody2D* rb : bodies_) FinishBody(*rb);
@@ -225,10 +247,17 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
     c.built_ = box;
     CreateFixture(c, *host);
   }
+  bool refilter = false;
   if (c.fixture_->IsSensor() != c.isTrigger) {
     c.fixture_->SetSensor(c.isTrigger);
-    c.fixture_->Refilter();  // solid contacts made before must go, or come
+    refilter = true;  // solid contacts made before must go, or come
   }
+  const CollisionLayers& layers = CollisionLayers::Global();
+  if (c.builtLayer_ != c.layer.index || c.builtLayersVersion_ != layers.Version()) {
+    c.fixture_->SetFilterData(FilterOf(c));  // refilters too
+    refilter = false;
+  }
+  if (refilter) c.fixture_->Refilter();
 }
 
 b2Body* PhysicsSystem::SyncOwnBody(Collider2D& c, const Pose2D& pose) {
@@ -261,9 +290,22 @@ void PhysicsSystem::CreateFixture(Collider2D& c, b2Body& host) {
   def.density = 1;
   def.friction = 0.4f;
   def.isSensor = c.isTrigger;
+  def.filter = FilterOf(c);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.fixture_ = host.CreateFixture(&def);
   MarkMassDirty(&host);
+}
+
+// Records what the filter was made from, so a later change of layer or matrix is seen.
+b2Filter PhysicsSystem::FilterOf(Collider2D& c) {
+  const CollisionLayers& layers = CollisionLayers::Global();
+  int index = c.layer.index >= 0 && c.layer.index < static_cast<int>(layers.Names().size()) ? c.layer.index : 0;
+  b2Filter f;
+  f.categoryBits = layers.Category(index);
+  f.maskBits = layers.Mask(index);
+  c.builtLayer_ = c.layer.index;
+  c.builtLayersVersion_ = layers.Version();
+  return f;
 }
 
 void PhysicsSystem::MarkMassDirty(b2Body* b) {
@@ -280,6 +322,7 @@ void PhysicsSystem::DestroyFixture(Collider2D& c) {
 
 void PhysicsSystem::WriteBack() {
   for (Rigidbody2D* rb : bodies_) {
+    if (!rb) continue;
     b2Body* b = rb->body_;
     if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
     bool moved = b->GetType() == b2_dynamicBody ? b->IsAwake()

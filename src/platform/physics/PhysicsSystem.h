@@ -35,6 +35,7 @@
 #include "platform/physics/TriggerTracker.h"
 
 class b2Body;
+struct b2Filter;
 class b2ContactFilter;
 class b2World;
 
@@ -78,13 +79,16 @@ class PhysicsSystem : public System {
   void CreateFixture(Collider2D& c, b2Body& host);
   void DestroyFixture(Collider2D& c);
   static void MarkMassDirty(b2Body* body);
+  static b2Filter FilterOf(Collider2D& c);
   void ApplyMass(Rigidbody2D& rb);
   void WriteBack();
+  void SweepRemoved();
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<b2ContactFilter> filter_;
-  std::vector<Rigidbody2D*> bodies_;     // creation order
-  std::vector<Collider2D*> colliders_;  // creation order
+  std::vector<Rigidbody2D*> bodies_;     // creation order; null once removed, until swept
+  std::vector<Collider2D*> colliders_;  // creation order; null once removed, until swept
+  bool removedSome_ = false;
   TriggerTracker triggers_;
   uint64_t nextId_ = 0;
   uint64_t steps_ = 0;

@@ -41,6 +41,7 @@ class Rigidbody2D : public Component {
   friend class PhysicsSystem;
   PhysicsSystem* system_ = nullptr;
   b2Body* body_ = nullptr;
+  int64_t slot_ = -1;  // in the physics system's list
   Vec2 velocity_;       // kept until the body exists
   Vec2 pendingForce_;
   uint64_t version_ = 0;  // the transform's version after the last exchange with the body

@@ -28,12 +28,17 @@ bool ShapesOverlap(const b2Fixture* a, const b2AABB& boxA, const b2Fixture* b) {
   return b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
 }
 
+bool LayersMeet(const b2Filter& a, const b2Filter& b) {
+  return (a.maskBits & b.categoryBits) != 0 && (b.maskBits & a.categoryBits) != 0;
+}
+
 class PairQuery : public b2QueryCallback {
  public:
   PairQuery(b2Fixture* trigger, const b2AABB& box, std::vector<Collider2D*>& out)
       : trigger_(trigger), box_(box), out_(out) {}
   bool ReportFixture(b2Fixture* other) override {
     if (other == trigger_ || other->GetBody() == trigger_->GetBody()) return true;
+    if (!LayersMeet(trigger_->GetFilterData(), other->GetFilterData())) return true;
     // Two triggers meet in both queries; the one made first keeps the pair.
     if (other->IsSensor() && ColliderOf(other)->Id() < ColliderOf(trigger_)->Id()) return true;
     if (ShapesOverlap(trigger_, box_, other)) out_.push_back(ColliderOf(other));
@@ -69,7 +74,7 @@ void TriggerTracker::FindPairs(b2World& world, const std::vector<Collider2D*>& c
   found_.clear();
   std::vector<Collider2D*> touching;
   for (Collider2D* c : colliders) {
-    b2Fixture* f = c->fixture_;
+    b2Fixture* f = c ? c->fixture_ : nullptr;
     if (!f || !f->IsSensor() || !f->GetBody()->IsEnabled()) continue;
     touching.clear();
     b2AABB box = TightBox(f);
@@ -89,6 +94,8 @@ void TriggerTracker::Update(b2World& world, const std::vector<Collider2D*>& coll
   std::set_difference(found_.begin(), found_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered));
   pairs_.swap(found_);
   if (left.empty() && entered.empty()) return;
+  for (const Pair& p : left) --p.first->pairCount_, --p.second->pairCount_;
+  for (const Pair& p : entered) ++p.first->pairCount_, ++p.second->pairCount_;
 
   struct Report {
     Ref<Collider2D> first, second;
@@ -104,13 +111,17 @@ void TriggerTracker::Update(b2World& world, const std::vector<Collider2D*>& coll
 }
 
 void TriggerTracker::Forget(const Collider2D& collider, bool deliverLeaves) {
+  if (collider.pairCount_ == 0) return;  // most colliders leave touching nothing: no search
   std::vector<Ref<Collider2D>> others;
   auto gone = [&](const Pair& p) {
     if (p.first != &collider && p.second != &collider) return false;
-    others.emplace_back(p.first == &collider ? p.second : p.first);
+    Collider2D* other = p.first == &collider ? p.second : p.first;
+    --other->pairCount_;
+    others.emplace_back(other);
     return true;
   };
   pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), gone), pairs_.end());
+  const_cast<Collider2D&>(collider).pairCount_ = 0;
   if (!deliverLeaves) return;
   Ref<Collider2D> self(const_cast<Collider2D*>(&collider));
   for (auto& o : others) DeliverTo(o, self, false);

@@ -3,6 +3,7 @@
 // between the two lets every drawing rule be tested headless.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct DrawCommand {
   // fill for UI images (amount 0..1; origin 0 = left/bottom, 1 = right/top; radial fills start
   // at the top and run clockwise).
   std::string sprite;
+  int32_t spriteIndex = -1;  // the same sprite in the global catalogue, when known: no lookup by name
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   int fillOrigin = 0;

@@ -142,6 +142,7 @@ void ParticleEffect::AppendCommands(const CameraProjection& camera, DrawList& li
     cmd.tint = Color::Lerp(startColor, endColor, k);
     cmd.blend = additive ? BlendMode::Additive : BlendMode::Alpha;
     cmd.sprite = sprite.name;
+    cmd.spriteIndex = sprite.Index();
     list.commands.push_back(std::move(cmd));
   }
 }

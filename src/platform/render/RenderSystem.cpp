@@ -24,9 +24,35 @@ void EraseOne(std::vector<T*>& v, T* item) {
 
 void RenderSystem::Register(SpriteRenderer* r) {
   r->creationIndex_ = nextCreation_++;
+  r->slot_ = static_cast<int64_t>(renderers_.size());
   renderers_.push_back(r);
 }
-void RenderSystem::Unregister(SpriteRenderer* r) { EraseOne(renderers_, r); }
+
+// A renderer leaving takes its place with it at once and the list closes up once per pass, so
+// tearing many down costs no search.
+void RenderSystem::Unregister(SpriteRenderer* r) {
+  if (r->slot_ < 0) return;
+  renderers_[static_cast<size_t>(r->slot_)] = nullptr;
+  r->slot_ = -1;
+  rendererGone_ = true;
+}
+
+void RenderSystem::SweepRenderers() {
+  if (!rendererGone_) return;
+  rendererGone_ = false;
+  size_t kept = 0;
+  for (SpriteRenderer* r : renderers_)
+    if (r) {
+      r->slot_ = static_cast<int64_t>(kept);
+      renderers_[kept++] = r;
+    }
+  renderers_.resize(kept);
+}
+
+const std::vector<SpriteRenderer*>& RenderSystem::Renderers() {
+  SweepRenderers();
+  return renderers_;
+}
 void RenderSystem::Register(Camera* c) { cameras_.push_back(c); }
 void RenderSystem::Unregister(Camera* c) { EraseOne(cameras_, c); }
 void RenderSystem::Register(ParticleEffect* p) {
@@ -59,8 +85,9 @@ bool RenderSystem::InAnyView(const SpriteRenderer& r) const {
   return false;
 }
 
-void RenderSystem::AfterAnimate(World&) {
+void RenderSystem::CheckVisibility(World&) {
   if (!MainCamera()) return;  // without a camera nothing is in view or out of it
+  SweepRenderers();
   std::vector<Ref<SpriteRenderer>> snapshot(renderers_.begin(), renderers_.end());
   std::vector<const SceneObject*> told;  // an object with several renderers hears it once
   for (auto& ref : snapshot) {
@@ -111,20 +138,26 @@ int RenderSystem::LayerIndex(const std::string& layer) {
   return std::max(0, cat.SortingLayerIndex("Default"));
 }
 
+int RenderSystem::LayerOf(const SortingLayerName& layer) {
+  int i = layer.Index();
+  return i >= 0 ? i : LayerIndex(layer.name);  // unknown: warned once, drawn on "Default"
+}
+
 void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out) {
   out.clear();
   Rect view = camera.ViewRect();
+  SweepRenderers();
   for (SpriteRenderer* r : renderers_) {
-    if (!r->IsActiveAndEnabled()) continue;
+    if (!r || !r->IsActiveAndEnabled()) continue;
     const SpriteDesc* desc = r->Desc();
     if (!desc) continue;
     WorldQuad quad = r->Quad(desc);
     if (view.Overlaps(quad.Bounds()))
-      out.push_back({LayerIndex(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
+      out.push_back({LayerOf(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
   }
   for (ParticleEffect* p : effects_)
     if (p->IsActiveAndEnabled() && p->ParticleCount() > 0)
-      out.push_back({LayerIndex(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p, {}});
+      out.push_back({LayerOf(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p, {}});
   std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;

@@ -11,6 +11,7 @@
 #include "platform/core/System.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListProducer.h"
+#include "platform/render/SortingLayerName.h"
 #include "platform/render/WorldQuad.h"
 
 namespace platform {
@@ -36,10 +37,10 @@ class RenderSystem : public System {
   void RemoveProducer(DrawListProducer* producer);
 
   Camera* MainCamera() const;  // the first active, enabled camera, or nullptr
-  const std::vector<SpriteRenderer*>& Renderers() const { return renderers_; }
+  const std::vector<SpriteRenderer*>& Renderers();
 
   void Animate(World& world, float dt) override;  // particles
-  void AfterAnimate(World& world) override;       // leaving the view
+  void CheckVisibility(World& world) override;       // leaving the view
   void Draw(World& world) override;
 
   // Components join and leave in OnAttach / OnDetach.
@@ -62,6 +63,7 @@ class RenderSystem : public System {
   void AppendWorld(const Camera& camera, DrawList& list);
   void CollectEntries(const Camera& camera, std::vector<Entry>& out);
   int LayerIndex(const std::string& layer);
+  int LayerOf(const SortingLayerName& layer);
   bool InAnyView(const SpriteRenderer& r) const;
 
   World& world_;
@@ -70,7 +72,9 @@ class RenderSystem : public System {
   DrawList list_;
   std::vector<Entry> entries_;  // reused between frames
   std::vector<DrawListProducer*> producers_;
-  std::vector<SpriteRenderer*> renderers_;
+  void SweepRenderers();
+  std::vector<SpriteRenderer*> renderers_;  // creation order; null once gone, until swept
+  bool rendererGone_ = false;
   std::vector<Camera*> cameras_;
   std::vector<ParticleEffect*> effects_;
   uint64_t nextCreation_ = 1;

@@ -5,6 +5,17 @@
 
 namespace platform {
 
+int SortingLayerName::Index() const {
+  const SpriteCatalogue& cat = SpriteCatalogue::Global();
+  const auto& layers = cat.SortingLayers();
+  bool same = index_ >= 0 && index_ < static_cast<int>(layers.size()) && layers[static_cast<size_t>(index_)] == name;
+  if (generation_ != cat.Generation() || !same) {
+    index_ = cat.SortingLayerIndex(name);
+    generation_ = cat.Generation();
+  }
+  return index_;
+}
+
 void FieldTraits<SortingLayerName>::Read(SortingLayerName& out, const nlohmann::json& j, LoadContext& ctx) {
   const auto& layers = SpriteCatalogue::Global().SortingLayers();
   std::string list;

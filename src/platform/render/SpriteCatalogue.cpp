@@ -42,6 +42,17 @@ void SpriteCatalogue::LoadJson(const nlohmann::json& root, const std::string& fi
   for (size_t i = 0; i < sprites_.size(); ++i) byName_[sprites_[i].name] = i;
   file_ = file;
   loaded_ = true;
+  generation_ = NextGeneration();
+}
+
+uint64_t SpriteCatalogue::NextGeneration() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+int SpriteCatalogue::IndexOf(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? -1 : static_cast<int>(it->second);
 }
 
 void SpriteCatalogue::Clear() {
@@ -50,6 +61,7 @@ void SpriteCatalogue::Clear() {
   sprites_.clear();
   byName_.clear();
   layers_.clear();
+  generation_ = NextGeneration();
 }
 
 const SpriteDesc* SpriteCatalogue::Find(const std::string& name) const {

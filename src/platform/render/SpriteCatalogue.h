@@ -27,6 +27,12 @@ class SpriteCatalogue {
   bool Loaded() const { return loaded_; }
   const std::string& File() const { return file_; }
   const SpriteDesc* Find(const std::string& name) const;
+  int IndexOf(const std::string& name) const;  // -1 when unknown
+  const SpriteDesc* At(int index) const {
+    return index >= 0 && index < static_cast<int>(sprites_.size()) ? &sprites_[static_cast<size_t>(index)] : nullptr;
+  }
+  // Changes whenever the catalogue does, so names resolved to indices know to look again.
+  uint64_t Generation() const { return generation_; }
   bool Contains(const std::string& name) const { return Find(name) != nullptr; }
   const std::vector<SpriteDesc>& Sprites() const { return sprites_; }  // in file order
 
@@ -41,6 +47,8 @@ class SpriteCatalogue {
   std::vector<SpriteDesc> sprites_;
   std::unordered_map<std::string, size_t> byName_;
   std::vector<std::string> layers_;
+  uint64_t generation_ = NextGeneration();
+  static uint64_t NextGeneration();
 };
 
 }  // namespace platform

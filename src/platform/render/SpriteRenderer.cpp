@@ -50,7 +50,7 @@ void SpriteRenderer::SetSortingLayer(const std::string& layer) {
 }
 
 const SpriteDesc* SpriteRenderer::Desc() const {
-  return sprite.empty() ? nullptr : SpriteCatalogue::Global().Find(sprite);
+  return sprite.Resolve();
 }
 
 Vec2 SpriteRenderer::WorldSize() const {
@@ -83,6 +83,7 @@ void SpriteRenderer::MakeCommand(const CameraProjection& camera, const WorldQuad
   out.tint = color;
   out.blend = BlendMode::Alpha;
   out.sprite = sprite.name;
+  out.spriteIndex = sprite.Index();
 }
 
 }  // namespace platform

@@ -63,6 +63,7 @@ class SpriteRenderer : public Component, public Animatable {
   friend class RenderSystem;
   RenderSystem* system_ = nullptr;
   uint64_t creationIndex_ = 0;
+  int64_t slot_ = -1;  // in the render system's list
   bool inView_ = false;
 };
 

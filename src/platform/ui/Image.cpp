@@ -39,6 +39,7 @@ void Image::AppendCommand(const Rect& rect, float rotation, float, DrawList& lis
   cmd.rotation = rotation;
   cmd.tint = ShownColor();
   cmd.sprite = sprite.name;
+  cmd.spriteIndex = sprite.Index();
   cmd.fill = fillMethod;
   cmd.fillAmount = Clamp01(fillAmount);  // the field may be written directly
   cmd.fillOrigin = fillOrigin;

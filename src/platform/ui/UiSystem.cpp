@@ -132,13 +132,16 @@ void UiSystem::CancelPress() {
   pressed_.Reset();
 }
 
-void UiSystem::AppendDrawCommands(DrawList& list) {
-  std::vector<SceneObject*> order = DrawOrder();
-  for (SceneObject* o : order) {
+void UiSystem::UpdateLooks(World&) {
+  for (SceneObject* o : DrawOrder()) {
     for (Slider* s : o->GetComponents<Slider>())
       if (s->Enabled()) s->RefreshLook();
     for (Selectable* s : o->GetComponents<Selectable>()) s->RefreshLook();
   }
+}
+
+void UiSystem::AppendDrawCommands(DrawList& list) {
+  std::vector<SceneObject*> order = DrawOrder();
   float scale = UiRect::UiScale(world_);
   for (SceneObject* o : order) {
     const UiRect* rect = o->GetComponent<UiRect>();

@@ -28,6 +28,9 @@ class UiSystem : public System, public DrawListProducer {
   // Presses and releases latched by the input system this frame (installed after it, so the
   // claim is known before any script's every-frame step).
   void BeginFrame(World& world) override;
+  // Widgets' tints and fills follow their fields here, every frame, drawn or not.
+  void UpdateLooks(World& world) override;
+  // Only reads the widgets.
   void AppendDrawCommands(DrawList& list) override;
 
   // Every object of every drawn canvas, back to front: canvases by sortOrder then creation,

@@ -38,6 +38,7 @@ struct InputProbe : Script {
     if (Input::KeyDown(Key::Back)) ++backs;
   }
 };
+const bool INPUT_PROBE_REGISTERED = (Registry::Global().Register<InputProbe>("InputProbe"), true);
 
 struct AdProvider : ::testing::Test {
   test::TestWorld tw;

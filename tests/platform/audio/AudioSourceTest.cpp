@@ -165,6 +165,7 @@ TEST_F(AudioSourceTest, BadClipValuesFailTheLoadNamingFileAndField) {
 TEST(AudioSourceWithoutSystem, StaysSilent) {
   // Template checks build objects in a world that has no systems.
   World world;
+  Registry::Global().Register<AudioSource>("AudioSource");
   SceneObject* o = world.CreateObject("Speaker");
   auto* source = o->AddComponent<AudioSource>();
   auto clip = std::make_shared<AudioClip>();

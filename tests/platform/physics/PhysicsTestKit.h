@@ -34,6 +34,9 @@ class Mover : public Script {
   void OnFrame() override { GetTransform().Translate(Vec3(speed * Time::Delta())); }
 };
 
+inline const bool KIT_CLASSES_REGISTERED = (Registry::Global().Register<TriggerRecorder>("TriggerRecorder"),
+                                            Registry::Global().Register<Mover>("Mover"), true);
+
 enum class Kind { ColliderOnly, Dynamic, Kinematic, Static };
 
 struct BoxDesc {

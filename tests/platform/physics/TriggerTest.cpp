@@ -134,6 +134,7 @@ class RemoveOnHit : public Script {
  public:
   void OnTriggerEnter(Collider2D&) override { GetWorld().Destroy(&Object()); }
 };
+const bool REMOVE_ON_HIT_REGISTERED = (Registry::Global().Register<RemoveOnHit>("RemoveOnHit"), true);
 
 TEST_F(Triggers, ProjectileRemovedByItsFirstHitHearsNoMoreButBothTargetsHearItLeave) {
   MakeBox(tw, {"Left", {-0.4f, 0}, {0.6f, 2}, Kind::Dynamic, false, 0});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/app/sdl/SdlEventTranslator.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Script.h"
 #include "platform/services/Application.h"
 #include "support/TestWorld.h"
@@ -17,6 +18,7 @@ class FocusProbe : public Script {
   std::vector<bool> seen;
   void OnApplicationFocus(bool focused) override { seen.push_back(focused); }
 };
+const bool FOCUS_PROBE_REGISTERED = (Registry::Global().Register<FocusProbe>("FocusProbe"), true);
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
   SDL_Event e{};

@@ -109,6 +109,7 @@ TEST_F(UiDrawTest, SliderShowsItsValueClampedAsTheFill) {
     s->SetValue(c.value);
     s->minValue = c.min;
     s->maxValue = c.max;
+    tw.Step();  // looks follow the fields in the frame's update, not while drawing
     const DrawCommand* fill = nullptr;
     for (auto& cmd : Build().commands)
       if (cmd.sprite == "capsule") fill = &cmd;
@@ -123,6 +124,7 @@ TEST_F(UiDrawTest, ButtonTintsItsImageWhenPressedOrDisabled) {
   Image* img = Panel("btn", canvas, 1);
   img->color = {1, 1, 1, 1};
   auto* b = img->Object().AddComponent<Button>();
+  tw.Step();
   EXPECT_EQ(Build().commands.at(0).tint, b->normalColor);
   tw.Input().PointerPressed({640, 360});
   tw.Step();
@@ -131,6 +133,7 @@ TEST_F(UiDrawTest, ButtonTintsItsImageWhenPressedOrDisabled) {
   tw.Step();
   EXPECT_EQ(Build().commands.at(0).tint, b->normalColor);
   b->interactable = false;
+  tw.Step();
   EXPECT_EQ(Build().commands.at(0).tint, b->disabledColor);
 }
 
@@ -140,8 +143,12 @@ TEST_F(UiDrawTest, ToggleGraphicShowsOnlyWhileOn) {
   Image* mark = Panel("mark", &back->Object(), 0.2f);
   toggle->graphic = mark;
   toggle->isOn = true;
+  tw.Step();
   EXPECT_EQ(Reds(), (std::vector<float>{0.1f, 0.2f}));
-  toggle->isOn = false;  // written directly: the look follows at the next draw
+  toggle->isOn = false;  // written directly: the look follows in the next frame's update
+  EXPECT_EQ(Reds(), (std::vector<float>{0.1f, 0.2f})) << "drawing only reads";
+  tw.Step();  // headless: nothing is drawn, the look still follows
+  EXPECT_FALSE(mark->Enabled());
   EXPECT_EQ(Reds(), (std::vector<float>{0.1f}));
 }
 

@@ -43,7 +43,7 @@ void SdlDrawer::Prepare(SDL_Texture* texture, const DrawCommand& c, bool viaVert
 }
 
 void SdlDrawer::DrawSprite(const DrawCommand& c, float height) {
-  const SpriteAtlas::Entry* e = atlas_.Find(c.sprite);
+  const SpriteAtlas::Entry* e = atlas_.Find(c.spriteIndex, c.sprite);
   if (!e) {
     if (reportedUnknown_.insert(c.sprite).second) Log::Warning("sprite '" + c.sprite + "' is not in the catalogue; not drawn");
     return;

@@ -28,7 +28,21 @@ bool SdlRenderBackend::EnsureFrame(int width, int height) {
 }
 
 void SdlRenderBackend::Present(const DrawList& list) {
-  if (list.width <= 0 || list.height <= 0 || !EnsureFrame(list.width, list.height)) return;
+  if (list.width <= 0 || list.height <= 0) return;
+  if (!keepFrames_) {
+    presented_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // The list is in its own pixels; a window of another size (mid-resize) is scaled onto.
+    bool scaled = w != list.width || h != list.height;
+    if (scaled) SDL_RenderSetScale(renderer_, static_cast<float>(w) / static_cast<float>(list.width),
+                                   static_cast<float>(h) / static_cast<float>(list.height));
+    drawer_.Draw(list);
+    if (scaled) SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!EnsureFrame(list.width, list.height)) return;
   SDL_SetRenderTarget(renderer_, frame_.get());
   drawer_.Draw(list);
   SDL_SetRenderTarget(renderer_, nullptr);

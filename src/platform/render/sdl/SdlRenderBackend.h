@@ -1,6 +1,7 @@
-// Drawing to a window's renderer. Each frame is drawn into an offscreen texture of the list's
-// size and then shown, so the last frame can still be read back for a screenshot after the
-// window has presented it.
+// Drawing to a window's renderer. A frame that must be read back later (a screenshot) is drawn
+// into an offscreen texture of the list's size and then shown, so it can still be read after the
+// window has presented it; every other frame goes straight to the window, saving a full-screen
+// copy per frame.
 #pragma once
 
 #include <string>
@@ -27,6 +28,9 @@ class SdlRenderBackend : public RenderBackend {
   ~SdlRenderBackend() override = default;
 
   void Present(const DrawList& list) override;
+  // Whether the frames presented from now on are kept for Screenshot and ReadPixels (the
+  // default); a frame not kept cannot be read back.
+  void KeepFrames(bool keep) { keepFrames_ = keep; }
   bool Screenshot(const std::string& pngPath) override;
   // The last frame's pixels; empty before the first Present.
   RgbaImage ReadPixels();
@@ -41,7 +45,8 @@ class SdlRenderBackend : public RenderBackend {
   SdlDrawer drawer_;
   TexturePtr frame_;
   int frameWidth_ = 0, frameHeight_ = 0;
-  bool presented_ = false;
+  bool presented_ = false;  // a kept frame is there to read
+  bool keepFrames_ = true;
 };
 
 }  // namespace platform

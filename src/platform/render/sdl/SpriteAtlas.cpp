@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/render/sdl/AtlasPacker.h"
 #include "platform/render/sdl/SurfaceConvert.h"
 
@@ -97,6 +98,19 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& 
 const SpriteAtlas::Entry* SpriteAtlas::Find(const std::string& name) const {
   auto it = entries_.find(name);
   return it == entries_.end() ? nullptr : &it->second;
+}
+
+const SpriteAtlas::Entry* SpriteAtlas::Find(int catalogueIndex, const std::string& name) const {
+  if (catalogueIndex < 0) return Find(name);
+  uint64_t generation = SpriteCatalogue::Global().Generation();
+  if (generation != byIndexGeneration_) {
+    byIndex_.clear();
+    byIndexGeneration_ = generation;
+  }
+  auto i = static_cast<size_t>(catalogueIndex);
+  if (i >= byIndex_.size()) byIndex_.resize(i + 1);
+  if (!byIndex_[i].known) byIndex_[i] = {Find(name), true};
+  return byIndex_[i].entry;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // first, then textures), each found by its catalogue name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,9 @@ class SpriteAtlas {
   // Pages that cannot be made are logged; their sprites are then unknown to Find.
   SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& images);
   const Entry* Find(const std::string& name) const;
+  // The same by the sprite's index in the global catalogue: a lookup by name the first time
+  // only (again after the catalogue changes).
+  const Entry* Find(int catalogueIndex, const std::string& name) const;
   size_t PageCount() const { return pages_.size(); }
   size_t SpriteCount() const { return entries_.size(); }
 
@@ -35,6 +39,12 @@ class SpriteAtlas {
  private:
   std::vector<TexturePtr> pages_;
   std::unordered_map<std::string, Entry> entries_;
+  struct Resolved {
+    const Entry* entry = nullptr;
+    bool known = false;
+  };
+  mutable std::vector<Resolved> byIndex_;
+  mutable uint64_t byIndexGeneration_ = 0;
 };
 
 }  // namespace platform
