@@ -38,15 +38,15 @@ using namespace platform;
 
 namespace {
 
-constexpr uint64_t SEED = 9;
 constexpr int64_t CLOCK_START = 1767225600;  // 2026-01-01T00:00:00Z
 constexpr int WIDTH = 1280, HEIGHT = 720;
+constexpr uint64_t SEEDS[] = {9, 2, 31, 1000};
 
 // The program's headless run, frame by frame: its driver, its frame loop and its recorder.
 class RecordedRun {
  public:
-  RecordedRun(std::ostream& out, const Settings& settings)
-      : tw_(SEED), recorder_(out, Header(settings, tw_.Prefs())), driver_(WIDTH, HEIGHT) {
+  RecordedRun(std::ostream& out, const Settings& settings, uint64_t seed)
+      : tw_(seed), recorder_(out, Header(settings, tw_.Prefs(), seed)), driver_(WIDTH, HEIGHT) {
     // Recorded runs read the calendar clock from game frames, in milliseconds.
     platform::World* w = &tw_.World();
     Clock::SetSourceMillis(
@@ -124,13 +124,13 @@ class RecordedRun {
   test::TestWorld& World() { return tw_; }
 
  private:
-  static ReplayHeader Header(const Settings& settings, const PreferenceStore& store) {
+  static ReplayHeader Header(const Settings& settings, const PreferenceStore& store, uint64_t seed) {
     AppOptions o;
     o.headless = true;
     o.scene = "0";
     o.windowWidth = WIDTH;
     o.windowHeight = HEIGHT;
-    return RecordingHeader(o, SEED, settings.GetBool("devKeys", false), CLOCK_START, 0, settings, store);
+    return RecordingHeader(o, seed, settings.GetBool("devKeys", false), CLOCK_START, 0, settings, store);
   }
 
   test::TestWorld tw_;
@@ -238,39 +238,53 @@ void PlayTheTutorial(RecordedRun& run) {
   run.Frames(60);
 }
 
-TEST(TutorialJourney, RecordedFromTheMenuAndBackReplaysToTheSameSummary) {
-  testsupport::TempFolder tmp;
-  std::string file = tmp.File("tutorial.jsonl");
+// Records the journey on this seed into `file`; the program's summary line and the world's log.
+struct Recorded {
+  nlohmann::json summary;
+  std::vector<std::string> log;
+};
+Recorded RecordJourney(const std::string& file, uint64_t seed) {
   Settings settings;
   settings.LoadDefaults(test::TestWorld::AssetsDir() + "/config/settings.json");
   Settings::Use(&settings);
   game::MatchStats::Reset();
-  nlohmann::json expected;
-  std::vector<std::string> journeyLog;
+  Recorded r;
   {
     std::ofstream out(file);
-    RecordedRun run(out, settings);
+    RecordedRun run(out, settings, seed);
     PlayTheTutorial(run);
-    expected = run.Finish();
-    journeyLog = Log::Lines();
+    r.summary = run.Finish();
+    r.log = Log::Lines();
   }
   Settings::Use(nullptr);
   Application::ResetQuit();
-  if (HasFatalFailure()) return;
-  ASSERT_EQ(expected["scene"], 0);
+  return r;
+}
 
-  std::string first;
-  for (const char* dataDir : {"rep1", "rep2"}) {
-    Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, dataDir);
-    ASSERT_EQ(replayed.status, 0) << replayed.err;
-    EXPECT_EQ(replayed.out, expected.dump() + "\n") << dataDir;
-    if (first.empty()) first = replayed.out;
-    EXPECT_EQ(replayed.out, first) << dataDir;
-    // The replay took the same way, not only ended alike: its log tells the same story.
-    EXPECT_EQ(LogAfterStartUp(tmp.File(std::string(dataDir) + "/strikebar.log")), journeyLog) << dataDir;
+// The seed changes the marker's path and the bar's rounds, so the taps land on other frames.
+TEST(TutorialJourney, RecordedFromTheMenuAndBackReplaysToTheSameSummary) {
+  testsupport::TempFolder tmp;
+  for (uint64_t seed : SEEDS) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::string file = tmp.File("tutorial" + std::to_string(seed) + ".jsonl");
+    Recorded recorded = RecordJourney(file, seed);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(recorded.summary["scene"], 0);
+    std::string first;
+    for (const std::string dataDir : {"rep1-", "rep2-"}) {
+      std::string folder = dataDir + std::to_string(seed);
+      Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, folder);
+      ASSERT_EQ(replayed.status, 0) << replayed.err;
+      EXPECT_EQ(replayed.out, recorded.summary.dump() + "\n") << folder;
+      if (first.empty()) first = replayed.out;
+      EXPECT_EQ(replayed.out, first) << folder;
+      // The replay took the same way, not only ended alike: its log tells the same story.
+      EXPECT_EQ(LogAfterStartUp(tmp.File(folder + "/strikebar.log")), recorded.log) << folder;
+    }
+    // A copy of the first seed's file for a look with --replay and --screenshot.
+    if (const char* keep = std::getenv("STRIKEBAR_KEEP_JOURNEY"); keep && *keep && seed == SEEDS[0])
+      std::ofstream(keep) << testsupport::TempFolder::Read(file);
   }
-  if (const char* keep = std::getenv("STRIKEBAR_KEEP_JOURNEY"); keep && *keep)
-    std::ofstream(keep) << testsupport::TempFolder::Read(file);
 }
 
 }  // namespace
