@@ -208,7 +208,9 @@ void PlayTheTutorial(RecordedRun& run) {
   run.Frames(30);
   ASSERT_TRUE(run.Click("Canvas/HowToDefendPanel/Card/OKButton"));
   run.Frames();
-  auto* row = run.Find("MoveList")->GetComponent<game::MoveListControllerTotorial>();
+  SceneObject* moveList = run.Find("MoveList");
+  ASSERT_NE(moveList, nullptr);
+  auto* row = moveList->GetComponent<game::MoveListControllerTotorial>();
   ASSERT_TRUE(row && row->canPress && row->numArrow >= 2);
   auto current = [&] { return row->arrows[static_cast<size_t>(row->currentStep)].Get()->currentDirection; };
   run.TapWorld(Side(current() == "right" ? "left" : "right"));
