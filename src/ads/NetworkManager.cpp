@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/ProcessHttpClient.h"
 #include "platform/services/Settings.h"
 
 namespace game {
@@ -20,9 +20,8 @@ platform::HttpClient*& InjectedClient() {
 }
 
 platform::HttpClient& Client() {
-  static platform::CurlHttpClient curl;
   platform::HttpClient* injected = InjectedClient();
-  return injected ? *injected : curl;
+  return injected ? *injected : platform::ProcessHttpClient();
 }
 
 bool IsSuccess(long status) { return status >= 200 && status <= 298; }

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/app/HttpRecording.h"
 #include "platform/app/InputRecorder.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplaySetup.h"
@@ -19,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/http/ProcessHttpClient.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
@@ -129,6 +132,10 @@ int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
     recorder->Attach(world, *world.GetSystem<Input>());
   }
   if (player) driver->SetLiveInput(false);
+  // The network's answers are input too: recorded with the rest, or given back from the file.
+  std::unique_ptr<HttpClient> http = RunHttpClient(recorder.get(), player);
+  std::optional<ScopedProcessHttpClient> httpInUse;
+  if (http) httpInUse.emplace(*http);
   world.GetSystem<SceneManager>()->LoadNow(world, scene);
 
   // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
