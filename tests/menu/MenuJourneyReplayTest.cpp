@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <ostream>
 
 #include "GameRegistry.h"
 #include "fighters/PlayerControler.h"
@@ -14,7 +15,6 @@
 #include "platform/app/HttpRecording.h"
 #include "platform/app/InputRecorder.h"
 #include "platform/app/ReplaySetup.h"
-#include "platform/core/Clock.h"
 #include "platform/http/ProcessHttpClient.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
@@ -32,9 +32,16 @@ using namespace platform;
 
 namespace {
 
-constexpr uint64_t SEED = 11;
-constexpr int64_t CLOCK_START = 1767261600;  // 2026-01-01T10:00:00Z
-constexpr int UTC_OFFSET = 3600;
+// The seed, and the calendar's start: a morning, a local midnight the journey crosses just after
+// the claim, and a time zone west of UTC.
+struct JourneyStart {
+  uint64_t seed;
+  int64_t clockStart;
+  int utcOffset;
+};
+void PrintTo(const JourneyStart& s, std::ostream* os) {
+  *os << "seed " << s.seed << ", clock " << s.clockStart << ", UTC offset " << s.utcOffset;
+}
 
 // The shipped settings, with the probe asking a local page that carries the marker: in effect
 // before the world exists, because its systems read them as they start.
@@ -49,10 +56,10 @@ struct ShippedSettings {
   ~ShippedSettings() { Settings::Use(nullptr); }
 };
 
-struct RecordedMenuJourney : ::testing::Test {
+struct RecordedMenuJourney : ::testing::TestWithParam<JourneyStart> {
   test::LocalHttpServer probePage;
   ShippedSettings shipped{probePage};
-  test::DiskWorld disk{SEED};
+  test::DiskWorld disk{GetParam().seed};
   testsupport::TempFolder folder;
   std::string file = folder.File("journey.jsonl");
   std::ofstream out;
@@ -66,15 +73,13 @@ struct RecordedMenuJourney : ::testing::Test {
   // frames, the services hook, the recorder and the network's answers through it, the scene by name.
   void Start() {
     game::MatchStats::Reset();  // the world was seeded before its systems started, as the program's is
-    int64_t startMillis = CLOCK_START * 1000;
-    World* w = &W();
-    Clock::SetSourceMillis([startMillis, w] { return startMillis + static_cast<int64_t>(w->GetTime().realNow * 1000.0); },
-                           UTC_OFFSET);
+    ReadClockFromFrames(W(), GetParam().clockStart, GetParam().utcOffset);
     game::InstallServicesHook(W());
     AppOptions o;
     o.scene = "0";
     out.open(file, std::ios::binary | std::ios::trunc);
-    recorder.emplace(out, RecordingHeader(o, SEED, false, CLOCK_START, UTC_OFFSET, shipped.settings,
+    const JourneyStart& p = GetParam();
+    recorder.emplace(out, RecordingHeader(o, p.seed, false, p.clockStart, p.utcOffset, shipped.settings,
                                           disk.World().Prefs()));
     recorder->Attach(W(), disk.World().Input());
     http = RunHttpClient(&*recorder, nullptr);
@@ -125,7 +130,7 @@ struct RecordedMenuJourney : ::testing::Test {
   static int32_t Coins() { return Prefs::GetInt("Coin"); }
 };
 
-TEST_F(RecordedMenuJourney, ReplaysToTheSameSummaryEveryTimeAndLeavesTheProgressOnDisk) {
+TEST_P(RecordedMenuJourney, ReplaysToTheSameSummaryEveryTimeAndLeavesTheProgressOnDisk) {
   Start();
   Frames(60);
   ASSERT_EQ(SceneManager::ActiveSceneIndex(), 0);
@@ -176,7 +181,8 @@ TEST_F(RecordedMenuJourney, ReplaysToTheSameSummaryEveryTimeAndLeavesTheProgress
 
   // With STRIKEBAR_DOCS_DIR set, the recording is kept there, to be replayed and looked at.
   if (const char* dir = std::getenv("STRIKEBAR_DOCS_DIR"); dir && *dir)
-    std::ofstream(std::string(dir) + "/menu-journey.jsonl", std::ios::binary) << recorded;
+    std::ofstream(std::string(dir) + "/menu-journey-" + std::to_string(GetParam().seed) + ".jsonl",
+                  std::ios::binary) << recorded;
 
   EXPECT_EQ(disk.OnDisk("3"), 1);
   EXPECT_EQ(disk.OnDisk("indexPlayer"), 3);
@@ -191,5 +197,13 @@ TEST_F(RecordedMenuJourney, ReplaysToTheSameSummaryEveryTimeAndLeavesTheProgress
   }
   EXPECT_EQ(probePage.Hits("/probe"), asked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, RecordedMenuJourney,
+                         ::testing::Values(JourneyStart{11, 1767261600, 3600},    // 2026-01-01 11:00 local
+                                           JourneyStart{29, 1772319597, 3600},    // 2026-02-28 23:59:57 local
+                                           JourneyStart{4242, 1781496000, -18000}),  // 2026-06-14 23:00 local
+                         [](const ::testing::TestParamInfo<JourneyStart>& i) {
+                           return "seed" + std::to_string(i.param.seed);
+                         });
 
 }  // namespace

@@ -104,10 +104,7 @@ int Run(const AppOptions& o, ReplayPlayer* player, const GameHooks& hooks) {
   if (o.headless || player || !o.record.empty() || o.clockStart) {
     // Such runs read calendar time from game frames, so ad pacing and daily rewards replay the
     // same way for the same seed, however fast the frames run.
-    int64_t startMillis = clockStart * 1000;
-    World* w = &world;
-    Clock::SetSourceMillis(
-        [startMillis, w] { return startMillis + static_cast<int64_t>(w->GetTime().realNow * 1000.0); }, utcOffset);
+    ReadClockFromFrames(world, clockStart, utcOffset);
   }
   std::unique_ptr<FrameDriver> driver = MakeFrameDriver(o);
   if (!driver) return 1;

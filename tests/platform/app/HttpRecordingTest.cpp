@@ -58,8 +58,8 @@ TEST(HttpRecording, AnswersAreWrittenAtTheirFrameAndReadBackByteForByte) {
   ASSERT_EQ(r.events.size(), 2u);
   EXPECT_EQ(r.events[1].frame, 3);
   // Text in ASCII reads as itself in the file.
-  EXPECT_NE(text.str().find(R"({"f":2,"e":"http","url":"https://a.test/gone","ok":true,"status":404,"body":"missing"})"),
-            std::string::npos)
+  const char* line = R"({"f":2,"e":"http","url":"https://a.test/gone","ok":true,"status":404,"body":"missing"})";
+  EXPECT_NE(text.str().find(line), std::string::npos)
       << text.str();
 }
 
