@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/http/DefaultHttpClient.h"
+#include "platform/http/ProcessHttpClient.h"
 #include "platform/services/Settings.h"
 
 namespace game {
@@ -21,7 +21,7 @@ platform::HttpClient*& InjectedClient() {
 
 platform::HttpClient& Client() {
   platform::HttpClient* injected = InjectedClient();
-  return injected ? *injected : platform::DefaultHttpClient();
+  return injected ? *injected : platform::ProcessHttpClient();
 }
 
 bool IsSuccess(long status) { return status >= 200 && status <= 298; }

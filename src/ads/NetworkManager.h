@@ -18,8 +18,8 @@ class NetworkManager : public platform::Script {
 
   static constexpr size_t READ_LENGTH = 80;
 
-  // The client every probe uses; it stays owned by the caller. nullptr returns to libcurl with
-  // its default time-outs.
+  // The client every probe uses; it stays owned by the caller. nullptr returns to the program's
+  // own client (libcurl with its default time-outs, or a recording's or a replay's).
   static void UseClient(platform::HttpClient* client);
 
   // Requests the page named by the setting "probeUrl" and looks for "probeMarker" in its start.

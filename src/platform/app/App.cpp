@@ -12,6 +12,7 @@
 #include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/app/HttpRecording.h"
 #include "platform/app/InputRecorder.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/ReplayPlayer.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/http/ProcessHttpClient.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
@@ -76,9 +78,13 @@ struct RunState {
   std::unique_ptr<FrameDriver> driver;
   std::ofstream recordFile;
   std::unique_ptr<InputRecorder> recorder;
+  std::unique_ptr<HttpClient> http;
+  std::optional<ScopedProcessHttpClient> httpInUse;
   FrameLoopOptions loop;
 
   ~RunState() {
+    httpInUse.reset();
+    http.reset();
     recorder.reset();
     driver.reset();
     world.reset();
@@ -143,10 +149,7 @@ std::optional<int> StartRun(RunState& r) {
   if (o.headless || player || !o.record.empty() || o.clockStart) {
     // Such runs read calendar time from game frames, so ad pacing and daily rewards replay the
     // same way for the same seed, however fast the frames run.
-    int64_t startMillis = clockStart * 1000;
-    World* w = &world;
-    Clock::SetSourceMillis(
-        [startMillis, w] { return startMillis + static_cast<int64_t>(w->GetTime().realNow * 1000.0); }, utcOffset);
+    ReadClockFromFrames(world, clockStart, utcOffset);
   }
   r.driver = MakeFrameDriver(o);
   if (!r.driver) return 1;
@@ -169,6 +172,9 @@ std::optional<int> StartRun(RunState& r) {
     r.recorder->Attach(world, *world.GetSystem<Input>());
   }
   if (player) r.driver->SetLiveInput(false);
+  // The network's answers are input too: recorded with the rest, or given back from the file.
+  r.http = RunHttpClient(r.recorder.get(), player);
+  if (r.http) r.httpInUse.emplace(*r.http);
   world.GetSystem<SceneManager>()->LoadNow(world, scene);
   // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
   r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), player, [&r] { r.settings.ThrowIfFaulty(); }};

@@ -1,5 +1,6 @@
 // --record: writes the run's inputs as they reach the input system, a line per event, with the
-// frame that latches each one, and the real frame step whenever it changes. Each frame's lines
+// frame that latches each one, the real frame step whenever it changes, and each answer the
+// network gave (see RecordingHttpClient). Each frame's lines
 // are flushed at its end, so a run that crashes still leaves the frames before it.
 #pragma once
 
@@ -26,6 +27,8 @@ class InputRecorder {
   void Attach(World& world, Input& input);
   // After each frame: its events, then its real step when that differs from the last one.
   void EndFrame(const World& world);
+  // An answer the network gave during the current frame (frame 1 before the first frame).
+  void RecordHttp(HttpAnswer answer);
   // At exit: the end line, with the last frame that ran.
   void Finish(const World& world);
   bool Good() const { return out_.good(); }
@@ -37,6 +40,7 @@ class InputRecorder {
   World* world_ = nullptr;
   Input* input_ = nullptr;
   std::vector<ReplayEvent> pending_;
+  std::vector<HttpAnswer> http_;
   float lastStep_;
   bool finished_ = false;
 };

@@ -57,6 +57,42 @@ nlohmann::ordered_json EventToJson(const ReplayEvent& r) {
 
 nlohmann::ordered_json StepToJson(const StepChange& s) { return {{"f", s.frame}, {"e", "step"}, {"dt", s.step}}; }
 
+nlohmann::ordered_json HttpToJson(const HttpAnswer& a) {
+  return {{"f", a.frame},       {"e", "http"},          {"url", a.url},
+          {"ok", a.ok},         {"status", a.status},   {"body", BytesToJsonText(a.body)}};
+}
+
+std::string BytesToJsonText(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      text += c;
+    } else {
+      text += static_cast<char>(0xC0 | (b >> 6));
+      text += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return text;
+}
+
+bool JsonTextToBytes(const std::string& text, std::string& bytes) {
+  bytes.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      bytes += text[i];
+      continue;
+    }
+    // The parser has checked the UTF-8; only U+0080..U+00FF (lead byte C2 or C3) are bytes.
+    if ((b != 0xC2 && b != 0xC3) || i + 1 >= text.size()) return false;
+    auto next = static_cast<unsigned char>(text[++i]);
+    bytes += static_cast<char>(((b & 0x03) << 6) | (next & 0x3F));
+  }
+  return true;
+}
+
 nlohmann::ordered_json EndToJson(int64_t lastFrame) { return {{"f", lastFrame}, {"e", "end"}}; }
 
 }  // namespace platform

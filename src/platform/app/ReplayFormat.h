@@ -1,5 +1,5 @@
-// A run's recording: the header that fixes how the run starts, and the input events and real
-// frame steps that follow, by frame. Written by InputRecorder, read by ParseReplay; the README
+// A run's recording: the header that fixes how the run starts, and the input events, real frame
+// steps and HTTP answers that follow, by frame. Written by InputRecorder, read by ParseReplay; the README
 // describes the file.
 #pragma once
 
@@ -42,16 +42,33 @@ struct StepChange {
   float step = 0;
 };
 
+// An answer the network gave during frame `frame`, as the caller read it.
+struct HttpAnswer {
+  int64_t frame = 1;
+  std::string url;
+  bool ok = false;
+  long status = 0;
+  std::string body;  // any bytes
+};
+
 struct Replay {
   ReplayHeader header;
   std::vector<ReplayEvent> events;
   std::vector<StepChange> steps;
+  std::vector<HttpAnswer> http;  // in the order they were asked for
   std::optional<int64_t> lastFrame;  // from the end line; absent when the run never ended cleanly
 };
 
 nlohmann::ordered_json HeaderToJson(const ReplayHeader& h);
 nlohmann::ordered_json EventToJson(const ReplayEvent& e);
 nlohmann::ordered_json StepToJson(const StepChange& s);
+nlohmann::ordered_json HttpToJson(const HttpAnswer& a);
 nlohmann::ordered_json EndToJson(int64_t lastFrame);
+
+// A body holds any bytes, and a JSON string only text: each byte is written as the character
+// with its code (U+0000 to U+00FF), so text in ASCII reads as itself. Decoding fails (false) on
+// a character above U+00FF.
+std::string BytesToJsonText(const std::string& bytes);
+bool JsonTextToBytes(const std::string& text, std::string& bytes);
 
 }  // namespace platform

@@ -22,6 +22,7 @@ class ReplayPlayer {
   // The frame the recorded run ended at; absent for a recording cut short (a crash).
   std::optional<int64_t> LastFrame() const { return replay_.lastFrame; }
   const ReplayHeader& Header() const { return replay_.header; }
+  const std::vector<HttpAnswer>& HttpAnswers() const { return replay_.http; }
 
  private:
   Replay replay_;

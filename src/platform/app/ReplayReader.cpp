@@ -75,6 +75,19 @@ ReplayHeader ReadHeader(const json& j) {
   return h;
 }
 
+HttpAnswer ReadHttp(const json& j, int64_t frame) {
+  HttpAnswer a;
+  a.frame = frame;
+  a.url = Need(j, "url", &json::is_string, "a text").get<std::string>();
+  a.ok = Need(j, "ok", &json::is_boolean, "true or false").get<bool>();
+  int64_t status = Need(j, "status", &json::is_number_integer, "a whole number").get<int64_t>();
+  if (status < 0 || status > 999) throw Bad{"\"status\" must be an HTTP status from 0 to 999"};
+  a.status = static_cast<long>(status);
+  if (!JsonTextToBytes(Need(j, "body", &json::is_string, "a text").get<std::string>(), a.body))
+    throw Bad{"\"body\" holds a character above U+00FF (each character is one byte)"};
+  return a;
+}
+
 // One line after the header, into `out`; `frame` is its frame.
 void ReadLine(const json& j, int64_t frame, Replay& out) {
   std::string e = Need(j, "e", &json::is_string, "an event name").get<std::string>();
@@ -102,6 +115,9 @@ void ReadLine(const json& j, int64_t frame, Replay& out) {
     float dt = Finite(j, "dt");
     if (!(dt > 0 && dt <= 1)) throw Bad{"\"dt\" must be a real step above 0 s and at most 1 s"};
     out.steps.push_back({frame, dt});
+    return;
+  } else if (e == "http") {
+    out.http.push_back(ReadHttp(j, frame));
     return;
   } else if (e == "end") {
     out.lastFrame = frame;

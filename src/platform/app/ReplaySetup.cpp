@@ -7,6 +7,8 @@
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplayReader.h"
+#include "platform/core/Clock.h"
+#include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Settings.h"
 
@@ -47,6 +49,13 @@ std::optional<int> PrepareReplay(AppOptions& o, std::unique_ptr<ReplayPlayer>& o
 void ApplyReplayState(const ReplayHeader& h, Settings& settings, PreferenceStore& store) {
   for (auto& [key, value] : h.settings.items()) settings.Set(key, value);
   for (auto& [key, value] : h.prefs) store.SetInt(key, value);
+}
+
+void ReadClockFromFrames(const World& world, int64_t clockStart, int utcOffset) {
+  int64_t startMillis = clockStart * 1000;
+  const World* w = &world;
+  Clock::SetSourceMillis(
+      [startMillis, w] { return startMillis + static_cast<int64_t>(w->GetTime().realNow * 1000.0); }, utcOffset);
 }
 
 ReplayHeader RecordingHeader(const AppOptions& o, uint64_t seed, bool devKeys, int64_t clockStart, int utcOffset,

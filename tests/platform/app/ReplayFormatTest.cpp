@@ -120,6 +120,15 @@ TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
       {"position not a number", WithHeader(R"({"f":3,"e":"down","x":"a","y":1,"w":10,"h":10})"), 2, "\"x\""},
       {"screen size zero", WithHeader(R"({"f":3,"e":"up","x":1,"y":1,"w":0,"h":10})"), 2, "\"w\""},
       {"step of zero", WithHeader(R"({"f":3,"e":"step","dt":0})"), 2, "\"dt\""},
+      {"http without a URL", WithHeader(R"({"f":3,"e":"http","ok":true,"status":200,"body":""})"), 2, "\"url\""},
+      {"http ok not true or false", WithHeader(R"({"f":3,"e":"http","url":"u","ok":1,"status":200,"body":""})"), 2,
+       "\"ok\""},
+      {"http status out of range", WithHeader(R"({"f":3,"e":"http","url":"u","ok":true,"status":1000,"body":""})"),
+       2, "\"status\""},
+      {"http body not text", WithHeader(R"({"f":3,"e":"http","url":"u","ok":true,"status":200,"body":7})"), 2,
+       "\"body\""},
+      {"http body beyond bytes", WithHeader(R"({"f":3,"e":"http","url":"u","ok":true,"status":200,"body":"\u0100"})"),
+       2, "above U+00FF"},
       {"line after the end", WithHeader("{\"f\":3,\"e\":\"end\"}\n{\"f\":4,\"e\":\"close\"}"), 3, "end line"},
       {"progress not 32-bit", R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1","window":[1,1],)"
                               R"("clock":0,"utcOffset":0,"step":0.01,"devKeys":false,"prefs":{"Coin":9999999999},)"
