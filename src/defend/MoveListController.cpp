@@ -18,23 +18,18 @@ namespace game {
 
 platform::Ref<MoveListController> MoveListController::instance;
 
-namespace {
-
-bool MatchPaused() {
+bool MoveListController::MatchPaused() {
   GameController* match = GameController::Instance.Get();
   return match && match->GSM && match->GSM->gameState == GameState::Paused;
 }
 
-// "right" or "left" for the half of the screen tapped; empty for a tap on the middle line.
-std::string TappedSide() {
+std::string MoveListController::TappedSide() {
   float x = platform::Input::PointerPosition().x;
   int half = platform::Input::ScreenWidth() / 2;
   if (x > static_cast<float>(half)) return "right";
   if (x < static_cast<float>(half)) return "left";
   return {};
 }
-
-}  // namespace
 
 void MoveListController::Describe(platform::ClassInfo<MoveListController>& c) {
   c.Field("numArrow", &MoveListController::numArrow);

@@ -35,6 +35,11 @@ class MoveListController : public platform::Script {
   // Activating the row opens a defend exchange.
   void OnEnable() override;
   void OnFrame() override;
+
+ protected:
+  static bool MatchPaused();
+  // "right" or "left" for the half of the screen tapped; empty for a tap on the middle line.
+  static std::string TappedSide();
 };
 
 }  // namespace game

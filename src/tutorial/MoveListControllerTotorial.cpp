@@ -10,7 +10,6 @@
 #include "defend/ArrowScript.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
-#include "match/GameController.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -22,19 +21,6 @@ namespace game {
 using platform::Log;
 
 namespace {
-
-bool MatchPaused() {
-  GameController* match = GameController::Instance.Get();
-  return match && match->GSM && match->GSM->gameState == GameState::Paused;
-}
-
-std::string TappedSide() {
-  float x = platform::Input::PointerPosition().x;
-  int half = platform::Input::ScreenWidth() / 2;
-  if (x > static_cast<float>(half)) return "right";
-  if (x < static_cast<float>(half)) return "left";
-  return {};
-}
 
 void SetActive(const platform::Ref<platform::SceneObject>& o, bool active) {
   if (o) o->SetActive(active);

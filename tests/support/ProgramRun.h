@@ -23,7 +23,7 @@ struct ProgramResult {
 
 inline ProgramResult RunStrikebar(const testsupport::TempFolder& tmp, const std::string& flags,
                                   const std::string& dataDir) {
-  std::string err = tmp.File("err.txt");
+  std::string err = tmp.File(dataDir + "-err.txt");
   std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + tmp.Path() + " " + STRIKEBAR_BINARY +
                     " " + flags + " --data-dir " + tmp.File(dataDir) + " 2>" + err;
   ProgramResult r;

@@ -21,31 +21,17 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
+#include "support/ProgramRun.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
 
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
+using Result = test::ProgramResult;
 
-// Runs the program with these flags and a data folder of its own; no display is needed.
 Result Strikebar(const testsupport::TempFolder& tmp, const std::string& flags, const std::string& dataDir) {
-  std::string err = tmp.File("err.txt");
-  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + tmp.Path() + " " + STRIKEBAR_BINARY +
-                    " " + flags + " --data-dir " + tmp.File(dataDir) + " 2>" + err;
-  Result r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int status = pclose(p);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = testsupport::TempFolder::Read(err);
-  return r;
+  return test::RunStrikebar(tmp, flags, dataDir);
 }
 
 TEST(ReplayRun, HeadlessAutoplayRunsReplayToTheSameSummary) {
