@@ -25,9 +25,10 @@ std::string DamageNumber::Format(float damage) {
 
 DamageNumber* DamageNumber::Pop(platform::World& world, platform::Vec3 from, const std::string& text,
                                 platform::Color color, float fontSize) {
-  platform::SceneObject* canvas = world.Find("Canvas");
-  if (!canvas) return nullptr;
-  platform::SceneObject* o = world.CreateObject("DamageNumber", canvas);
+  // Among the HUD's widgets, so the pause and game-over panels cover it; it shows with the HUD.
+  platform::SceneObject* hud = world.Find("Canvas/HUD");
+  if (!hud) return nullptr;
+  platform::SceneObject* o = world.CreateObject("DamageNumber", hud);
   auto* rect = o->AddComponent<platform::UiRect>();
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->size = {360, fontSize * 1.4f};

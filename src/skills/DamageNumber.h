@@ -1,4 +1,4 @@
-// A word or number that rises from a world point and fades out, drawn on the match's canvas in the
+// A word or number that rises from a world point and fades out, drawn on the match's HUD in the
 // style of the score: what a landed hit took, or a moment of the match.
 #pragma once
 
@@ -21,7 +21,7 @@ class DamageNumber : public platform::Script {
   static constexpr float LIFE = 0.8f;  // seconds, scaled
   static constexpr float RISE = 1.2f;  // world units over its life
 
-  // Spawns under the scene's "Canvas"; nullptr (nothing to show on) without one.
+  // Spawns among the widgets of "Canvas/HUD"; nullptr while the scene shows no HUD.
   static DamageNumber* Pop(platform::World& world, platform::Vec3 from, const std::string& text,
                            platform::Color color, float fontSize);
   // The whole points a hit took, never "0" for a hit that did land.

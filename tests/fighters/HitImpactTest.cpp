@@ -65,7 +65,7 @@ struct HitImpactTest : ::testing::Test {
   }
   std::vector<platform::SceneObject*> Numbers() {
     std::vector<platform::SceneObject*> out;
-    if (platform::SceneObject* canvas = tw.World().Find("Canvas"))
+    if (platform::SceneObject* canvas = tw.World().Find("Canvas/HUD"))
       for (auto* c : canvas->Children())
         if (c->GetComponent<game::DamageNumber>() && !c->IsDestroyed()) out.push_back(c);
     return out;
