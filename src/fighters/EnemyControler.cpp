@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "fighters/EnemyHealthBar.h"
 #include "fighters/FighterLinks.h"
+#include "fighters/HitImpact.h"
 #include "fighters/PlayerControler.h"
 #include "match/GameController.h"
 #include "match/MatchStats.h"
@@ -67,6 +68,7 @@ void EnemyControler::GetDamage(float damage) {
   ++hitsMet;
   if (!canGetHit || health < 0) return;
   health -= damage;
+  HitImpact::Land(*this, damage, !(health > 0));
   if (EnemyHealthBar* bar = EnemyHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
   if (!(health > 0)) {
     Die();

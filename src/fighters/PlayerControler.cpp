@@ -3,6 +3,7 @@
 
 #include "fighters/EnemyControler.h"
 #include "fighters/FighterLinks.h"
+#include "fighters/HitImpact.h"
 #include "fighters/PlayerHealthBar.h"
 #include "match/GameController.h"
 #include "platform/core/Log.h"
@@ -77,6 +78,7 @@ void PlayerControler::GetDamage(float damage) {
   ++hitsMet;
   if (isDefend) return;
   health -= damage;
+  HitImpact::Land(*this, damage, !(health > 0));
   if (PlayerHealthBar* bar = PlayerHealthBar::instance.Get()) bar->SetValue(Fraction(health, maxHealth));
   if (!(health > 0)) {
     Die();

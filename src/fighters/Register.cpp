@@ -5,6 +5,7 @@
 #include "fighters/DetectorScript.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/EnemyHealthBar.h"
+#include "fighters/HitImpact.h"
 #include "fighters/MyGameObject.h"
 #include "fighters/PlayerControler.h"
 #include "fighters/PlayerHealthBar.h"
@@ -24,6 +25,7 @@ void RegisterFighters(platform::Registry& r) {
   r.Register<DetectorScript>("DetectorScript");
   r.Register<PlayerHealthBar>("PlayerHealthBar");
   r.Register<EnemyHealthBar>("EnemyHealthBar");
+  r.Register<HitImpact>("HitImpact");
 }
 
 }  // namespace game

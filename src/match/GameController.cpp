@@ -9,6 +9,7 @@
 #include "data/DataScript.h"
 #include "data/UI_Coin.h"
 #include "fighters/EnemyControler.h"
+#include "fighters/HitImpact.h"
 #include "match/MatchStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -219,6 +220,7 @@ platform::Routine GameController::NextRoundThread() {
 
 void GameController::IncreaseScore() {
   ++score;
+  HitImpact::ScoreRose(*this);
   Show(scoreText, std::to_string(score), "scoreText");
   UpdateStats();
 }

@@ -1,6 +1,7 @@
 // Registers the skill, effect and coin classes, bases first.
 #include "platform/core/Registry.h"
 #include "skills/AndroidBarier.h"
+#include "skills/DamageNumber.h"
 #include "skills/EffectHelper.h"
 #include "skills/ExplosionSkill.h"
 #include "skills/ItemDrop.h"
@@ -24,6 +25,7 @@ void RegisterSkills(platform::Registry& r) {
   r.Register<SkillObjectDontDestroy>("SkillObjectDontDestroy");
   r.Register<ItemDrop>("ItemDrop");
   r.Register<AndroidBarier>("AndroidBarier");
+  r.Register<DamageNumber>("DamageNumber");
 }
 
 }  // namespace game

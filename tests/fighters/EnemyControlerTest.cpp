@@ -5,6 +5,7 @@
 
 #include "match/MatchStats.h"
 #include "fighters/FighterTestSupport.h"
+#include "fighters/HitImpact.h"
 
 using namespace fightertest;
 using game::EnemyControler;
@@ -193,8 +194,9 @@ TEST_F(EnemyDeathDuringSkill, TheRoundWaitsForTheEndOfThePlayersSkill) {
   EXPECT_EQ(links.calls[2].modeThen, GameController::MODE_TEMP) << "the controller opens nothing in this mode";
   const auto& playerSide = links.calls[3];
   EXPECT_EQ(playerSide.what, "NextRound");
-  // End of skill 0.25 s after the kill, then delayTimeAfterSkill and delayBeforeNextRound.
-  EXPECT_NEAR(playerSide.at - died, 0.25 + 0.5 + 1, 0.04);
+  // End of skill 0.25 s after the kill, held by the killing blow's hit-stop, then
+  // delayTimeAfterSkill and delayBeforeNextRound.
+  EXPECT_NEAR(playerSide.at - died, 0.25 + game::HitImpact::KILL_STOP_DELAY + 0.5 + 1, 0.04);
   EXPECT_EQ(playerSide.modeThen, GameController::MODE_ATK);
 }
 

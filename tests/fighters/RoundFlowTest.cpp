@@ -8,6 +8,7 @@
 
 #include "fighters/AndroidEnemy.h"
 #include "fighters/DefendEnemy.h"
+#include "fighters/HitImpact.h"
 #include "fighters/FighterTestSupport.h"
 #include "fighters/TeleportEnemy.h"
 #include "platform/scene/TemplateLibrary.h"
@@ -118,7 +119,9 @@ TEST_F(RoundFlow, APlayersSkillOpensTheRoundItselfOnlyWhenItReachedNobody) {
        [](RoundFlow& t) { t.FlyOff(); }, 2.6},
       {"its shot kills after the return", Foe::Plain, [](RoundFlow& t) { t.Shoot(); },
        [](RoundFlow& t) { t.LandShot(500); }, 2.6},
-      {"it kills during the skill", Foe::Plain, [](RoundFlow& t) { t.e->GetDamage(500); }, NOTHING, 2.5},
+      // The killing blow's hit-stop holds the skill's animation, and with it the skill's end.
+      {"it kills during the skill", Foe::Plain, [](RoundFlow& t) { t.e->GetDamage(500); }, NOTHING,
+       2.5 + game::HitImpact::KILL_STOP_DELAY},
       {"the hit is halved", Foe::Halving, [](RoundFlow& t) { t.e->GetDamage(10); }, NOTHING, 3.25},
       {"the hit is blocked", Foe::Blocking, [](RoundFlow& t) { static_cast<game::AndroidEnemy*>(t.e)->Defend(); },
        NOTHING, 1.75},

@@ -3,6 +3,7 @@
 
 #include "platform/core/Registry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraShake.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -12,6 +13,7 @@ void RegisterRenderClasses() {
   Registry& r = Registry::Global();
   r.Register<SpriteRenderer>("SpriteRenderer");
   r.Register<Camera>("Camera");
+  r.Register<CameraShake>("CameraShake");
   r.Register<ParticleEffect>("ParticleEffect");
 }
 

@@ -16,6 +16,7 @@ void SpriteRenderer::Describe(ClassInfo<SpriteRenderer>& c) {
   c.Field("sortingLayer", &SpriteRenderer::sortingLayer);
   c.Field("orderInLayer", &SpriteRenderer::orderInLayer);
   c.Field("flipX", &SpriteRenderer::flipX);
+  c.Field("additive", &SpriteRenderer::additive);
   c.Field("size", &SpriteRenderer::size);
   c.Operation("SetSprite", &SpriteRenderer::SetSprite);
   c.Operation("SetSortingLayer", &SpriteRenderer::SetSortingLayer);
@@ -81,7 +82,7 @@ void SpriteRenderer::MakeCommand(const CameraProjection& camera, const WorldQuad
   out.kind = DrawCommand::Kind::Sprite;
   quad.ToScreen(camera, out);
   out.tint = color;
-  out.blend = BlendMode::Alpha;
+  out.blend = additive ? BlendMode::Additive : BlendMode::Alpha;
   out.sprite = sprite.name;
   out.spriteIndex = sprite.Index();
 }

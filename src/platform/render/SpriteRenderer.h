@@ -30,6 +30,8 @@ class SpriteRenderer : public Component, public Animatable {
   SortingLayerName sortingLayer;
   int32_t orderInLayer = 0;
   bool flipX = false;
+  // Adds the tinted sprite to what is under it: a flash of light instead of a picture.
+  bool additive = false;
   Vec2 size;  // world units before the object's scale; (0, 0) takes the sprite's pixels / pixelsPerUnit
 
   // Unknown names (with a catalogue loaded) are logged and draw nothing.
