@@ -2,7 +2,6 @@
 #include "attack/MovingPart.h"
 
 #include "attack/StatusBar.h"
-#include "match/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -16,20 +15,11 @@ using platform::Input;
 
 const char* const TARGET_TAG = "TargetPart";
 
-bool MatchIsPlaying() {
-  GameController* gc = GameController::Instance.Get();
-  return gc && gc->GSM && gc->GSM->gameState == GameState::Playing;
-}
-
-// A tap counts while the bar waits for one, below the top fifth of the screen (where the
-// match's buttons sit) and only during play. The caller reads only taps no widget took: a
-// click on Resume is the button's, not a tap on the bar.
+// A tap counts while the bar waits for one. Only taps no widget took reach it: a click on
+// Resume is the button's, not a tap on the bar.
 bool TapCounts() {
   StatusBar* bar = StatusBar::instance.Get();
-  if (!bar || !bar->canTap) return false;
-  int h = Input::ScreenHeight();
-  if (!(Input::PointerPosition().y < static_cast<float>((4 * h) / 5))) return false;
-  return MatchIsPlaying();
+  return bar && bar->canTap && StatusBar::WorldTapForTheBar();
 }
 
 // The marker stops on the spot before the bar judges where it stands.
@@ -74,7 +64,7 @@ platform::Routine MovingPart::ChangeDirectionThread() {
 
 void MovingPart::OnFrame() {
   // The desktop test key reports a tap whatever the bar or the match say.
-  if (Input::DevKeyDown(platform::Key::W) || (Input::WorldPointerDown() && TapCounts())) {
+  if (Input::DevKeyDown(platform::Key::W) || TapCounts()) {
     StopAndReport(*this);
     return;
   }

@@ -15,6 +15,7 @@
 #include "match/MatchStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace game {
@@ -113,13 +114,26 @@ void StatusBar::Describe(platform::ClassInfo<StatusBar>& c) {
 void StatusBar::OnCreate() { instance = this; }
 
 void StatusBar::OnFirstFrame() {
+  PrepareFirstExchange();
+  StartRoutine("OnStart");
+}
+
+void StatusBar::PrepareFirstExchange() {
   currentRound = 0;
   currentModeOfMovingPart = Random::Range(1, 3);
   maxRound = Random::Range(3, 5);
   movingPartScript = movingPart ? movingPart->GetComponent<MovingPart>() : nullptr;
   if (!movingPartScript)
-    Log::Error("StatusBar on " + GetObject().Path() + ": movingPart has no MovingPart; the marker cannot move");
-  StartRoutine("OnStart");
+    Log::Error((Class() ? Class()->name : std::string("StatusBar")) + " on " + GetObject().Path() +
+               ": movingPart has no MovingPart; the marker cannot move");
+}
+
+bool StatusBar::WorldTapForTheBar() {
+  if (!platform::Input::WorldPointerDown()) return false;
+  int h = platform::Input::ScreenHeight();
+  if (!(platform::Input::PointerPosition().y < static_cast<float>((4 * h) / 5))) return false;
+  GameController* gc = GameController::Instance.Get();
+  return gc && gc->GSM && gc->GSM->gameState == GameState::Playing;
 }
 
 platform::Routine StatusBar::OnStart() {

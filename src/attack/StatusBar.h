@@ -39,11 +39,18 @@ class StatusBar : public platform::Script {
 
   void OnTapEvent();
   bool CheckTapResult();
+  // A tap no widget took went down this frame below the top fifth of the screen (where the
+  // match's buttons sit), during play: the taps the bar judges while it waits for one.
+  static bool WorldTapForTheBar();
   void ResetStatusBar();
 
   void OnCreate() override;
   // The tutorial bar replaces this start-up with its own.
   void OnFirstFrame() override;
+
+ protected:
+  // The first exchange's pattern and the marker's script, shared with the tutorial's start-up.
+  void PrepareFirstExchange();
 
  private:
   void SetcurrentcurrentSpeedAndTargetWidth();

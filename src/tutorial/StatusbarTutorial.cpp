@@ -6,10 +6,7 @@
 #include "attack/TypeText.h"
 #include "audio/SoundManager.h"
 #include "fighters/PlayerControler.h"
-#include "match/GameController.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/input/Input.h"
 #include "tutorial/HowToAttackPanel.h"
 #include "tutorial/TutorialController.h"
 
@@ -20,11 +17,6 @@ using platform::Log;
 platform::Ref<StatusbarTutorial> StatusbarTutorial::instance;
 
 namespace {
-
-bool MatchIsPlaying() {
-  GameController* gc = GameController::Instance.Get();
-  return gc && gc->GSM && gc->GSM->gameState == GameState::Playing;
-}
 
 void ShowResult(int32_t type) {
   if (ResultTextControler* results = ResultTextControler::instance.Get()) results->ShowInfoText(type);
@@ -47,12 +39,7 @@ void StatusbarTutorial::Describe(platform::ClassInfo<StatusbarTutorial>& c) {
 
 void StatusbarTutorial::OnFirstFrame() {
   instance = this;
-  currentRound = 0;
-  currentModeOfMovingPart = platform::Random::Range(1, 3);
-  maxRound = platform::Random::Range(3, 5);
-  movingPartScript = movingPart ? movingPart->GetComponent<MovingPart>() : nullptr;
-  if (!movingPartScript)
-    Log::Error("StatusbarTutorial on " + GetObject().Path() + ": movingPart has no MovingPart; the marker cannot move");
+  PrepareFirstExchange();
   StartRoutine("OnStartTraining");
 }
 
@@ -66,10 +53,7 @@ platform::Routine StatusbarTutorial::OnStartTraining() {
 }
 
 void StatusbarTutorial::OnFrame() {
-  if (!platform::Input::WorldPointerDown() || !canTap) return;
-  int h = platform::Input::ScreenHeight();
-  if (!(platform::Input::PointerPosition().y < static_cast<float>((4 * h) / 5))) return;
-  if (MatchIsPlaying()) TapInTutorial();
+  if (canTap && WorldTapForTheBar()) TapInTutorial();
 }
 
 void StatusbarTutorial::TapInTutorial() {
