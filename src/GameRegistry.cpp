@@ -75,6 +75,7 @@ void FillSummary(nlohmann::json& summary) {
   summary["enemiesDefeated"] = MatchStats::enemiesDefeated;
   summary["matches"] = MatchStats::matches;
   summary["exchanges"] = MatchStats::exchanges;
+  summary["enemiesMet"] = MatchStats::enemiesMet;  // sorted by name
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include "fighters/DetectorScript.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/EnemyHealthBar.h"
+#include "fighters/EnemyNameLabel.h"
 #include "fighters/HitImpact.h"
+#include "fighters/Hopling.h"
 #include "fighters/MyGameObject.h"
 #include "fighters/PlayerControler.h"
 #include "fighters/PlayerHealthBar.h"
@@ -26,6 +28,8 @@ void RegisterFighters(platform::Registry& r) {
   r.Register<PlayerHealthBar>("PlayerHealthBar");
   r.Register<EnemyHealthBar>("EnemyHealthBar");
   r.Register<HitImpact>("HitImpact");
+  r.Register<Hopling>("Hopling");
+  r.Register<EnemyNameLabel>("EnemyNameLabel");
 }
 
 }  // namespace game

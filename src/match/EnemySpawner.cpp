@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "match/MatchStats.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Template.h"
 
@@ -38,7 +40,8 @@ void EnemySpawner::GenEnemy() {
     else Log::Warning("EnemySpawner: testEnemyIndex " + std::to_string(testEnemyIndex) + " is not among the " +
                       std::to_string(count) + " enemies; a random one spawned");
   }
-  platform::SpawnAt(enemies[static_cast<size_t>(i)], spawnPoint.Get(), "EnemySpawner");
+  if (platform::SceneObject* enemy = platform::SpawnAt(enemies[static_cast<size_t>(i)], spawnPoint.Get(), "EnemySpawner"))
+    MatchStats::EnemyMet(enemy->name);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace game {
 
@@ -13,9 +15,12 @@ struct MatchStats {
   static int32_t exchanges;        // attack and defend exchanges opened this run
   static int32_t matchCoins;       // the live match's coins, not yet stored
   static const char* state;        // the live match's state name; nullptr with no match controller
+  static std::set<std::string> enemiesMet;  // the kinds of enemy that came out this run, by name
 
   // Called by an enemy when it dies.
   static void EnemyDefeated();
+  // Called when an enemy comes out; the first of its kind in the run is logged.
+  static void EnemyMet(const std::string& name);
   // Called when the timing bar opens for a tap, or the move list for a row.
   static void ExchangeOpened();
   // The live controller's figures; maxScore follows the score of real matches only.

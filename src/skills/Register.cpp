@@ -3,6 +3,7 @@
 #include "skills/AndroidBarier.h"
 #include "skills/DamageNumber.h"
 #include "skills/EffectHelper.h"
+#include "skills/HoplinAxit.h"
 #include "skills/ExplosionSkill.h"
 #include "skills/ItemDrop.h"
 #include "skills/MiniSkillObject.h"
@@ -26,6 +27,7 @@ void RegisterSkills(platform::Registry& r) {
   r.Register<ItemDrop>("ItemDrop");
   r.Register<AndroidBarier>("AndroidBarier");
   r.Register<DamageNumber>("DamageNumber");
+  r.Register<HoplinAxit>("HoplinAxit");
 }
 
 }  // namespace game

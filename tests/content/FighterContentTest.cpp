@@ -28,6 +28,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "skills/AndroidBarier.h"
+#include "skills/HoplinAxit.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
 #include "skills/SkillObjectDontDestroy.h"
@@ -343,7 +344,13 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
     EXPECT_EQ(o->tag, s->isSkillOfEnemy ? "SkillEnemy" : "Skill") << n;
     EXPECT_GE(s->typeExplosion, 0) << n;
     EXPECT_LE(s->typeExplosion, 5) << n;
-    EXPECT_GT(s->moveSpeedX, 0) << n;
+    // A thrown projectile flies by its push in world axes, toward the player's side on the left.
+    if (auto* thrown = dynamic_cast<game::HoplinAxit*>(s)) {
+      EXPECT_LT(thrown->xForce, 0) << n;
+      EXPECT_NE(o->GetComponent<Rigidbody2D>(), nullptr) << n << ": nothing to throw it with";
+    } else {
+      EXPECT_GT(s->moveSpeedX, 0) << n;
+    }
   }
   for (const char* folder : {"fighters", "enemies"})
     for (auto& n : Names(folder)) {
@@ -352,7 +359,7 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
         kinds.insert("SkillObjectDontDestroy");
       }
     }
-  for (const char* k : {"SkillObject", "MiniSkillObject", "ExplosionSkill", "SkillObjectDontDestroy"})
+  for (const char* k : {"SkillObject", "MiniSkillObject", "ExplosionSkill", "SkillObjectDontDestroy", "HoplinAxit"})
     EXPECT_TRUE(kinds.count(k)) << "no " << k << " in the content";
 }
 
