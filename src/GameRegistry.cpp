@@ -60,7 +60,9 @@ void InstallServicesHook(platform::World& world) {
 void SpawnServicesIfMissing(platform::World&, const std::string& scene) {
   const auto& build = platform::SceneManager::BuildScenes();
   auto it = std::find(build.begin(), build.end(), scene);
-  if (it == build.end() || it == build.begin()) return;
+  // The kit scenes (kit-*.json) are matches too, and play with the services.
+  bool kit = scene.rfind("kit-", 0) == 0;
+  if ((it == build.end() && !kit) || it == build.begin()) return;
   if (DataScript::Instance && SoundManager::Instance && AdmobManager::Instance && NetworkManager::Instance) return;
   // A copy of a service that is already running removes itself, so a partial set is completed.
   platform::Spawn(*platform::TemplateLibrary::Global().Get("services"), {0, 0, 0});
