@@ -7,6 +7,7 @@
 #include "fighters/FighterLinks.h"
 #include "fighters/PlayerControler.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -83,6 +84,7 @@ platform::Routine Hopling::AutoExplosion() {
     player->GetObject().SendMessage("GetDamage", platform::Value(damage));
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeMiniExplosionSound();
   FighterLinks::Current().GenEnemy();
+  platform::Log::Info(GetObject().Path() + " blew itself up");
   Remove();
 }
 
