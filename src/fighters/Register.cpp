@@ -8,6 +8,7 @@
 #include "fighters/HitImpact.h"
 #include "fighters/MyGameObject.h"
 #include "fighters/PlayerControler.h"
+#include "fighters/PlayerDefendDetector.h"
 #include "fighters/PlayerHealthBar.h"
 #include "fighters/TeleportEnemy.h"
 #include "platform/core/Registry.h"
@@ -26,6 +27,7 @@ void RegisterFighters(platform::Registry& r) {
   r.Register<PlayerHealthBar>("PlayerHealthBar");
   r.Register<EnemyHealthBar>("EnemyHealthBar");
   r.Register<HitImpact>("HitImpact");
+  r.Register<PlayerDefendDetector>("PlayerDefendDetector");
 }
 
 }  // namespace game

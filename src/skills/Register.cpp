@@ -5,12 +5,16 @@
 #include "skills/EffectHelper.h"
 #include "skills/ExplosionSkill.h"
 #include "skills/ItemDrop.h"
+#include "skills/MiniSkillCombo.h"
 #include "skills/MiniSkillObject.h"
 #include "skills/MoveAbleObject.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
+#include "skills/SkillFastMove.h"
 #include "skills/SkillObjectDontDestroy.h"
 #include "skills/SpecialEffectsHelper.h"
+#include "skills/VeltoSkillObject.h"
+#include "skills/VexaBarierSkill.h"
 
 namespace game {
 
@@ -26,6 +30,10 @@ void RegisterSkills(platform::Registry& r) {
   r.Register<ItemDrop>("ItemDrop");
   r.Register<AndroidBarier>("AndroidBarier");
   r.Register<DamageNumber>("DamageNumber");
+  r.Register<VeltoSkillObject>("VeltoSkillObject");
+  r.Register<MiniSkillCombo>("MiniSkillCombo");
+  r.Register<VexaBarierSkill>("VexaBarierSkill");
+  r.Register<SkillFastMove>("SkillFastMove");
 }
 
 }  // namespace game

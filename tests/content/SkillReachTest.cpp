@@ -11,6 +11,7 @@
 #include "fighters/DefendEnemy.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
+#include "fighters/PlayerDefendDetector.h"
 #include "fighters/TeleportEnemy.h"
 #include "match/EnemySpawner.h"
 #include "match/PlayerSpawner.h"
@@ -59,7 +60,7 @@ int32_t SmallestBody(const std::vector<std::string>& templates) {
 }
 
 // The match scene with the chosen fighter and enemy, both at rest on the ground, the enemy's
-// escapes switched off so that only the reach of a skill decides whether it lands.
+// escapes (and the fighter's own dodge) switched off so that only the reach of a skill decides whether it lands.
 struct Arena {
   test::TestWorld w;
   game::PlayerControler* player = nullptr;
@@ -77,6 +78,7 @@ struct Arena {
     if (auto* a = dynamic_cast<game::AndroidEnemy*>(enemy)) a->percentUseSpecial = 0;
     if (auto* d = dynamic_cast<game::DefendEnemy*>(enemy)) d->percentUseSpecial = 0;
     if (auto* t = dynamic_cast<game::TeleportEnemy*>(enemy)) t->percentTeleport = 0;
+    if (auto* d = player->GetComponent<game::PlayerDefendDetector>()) d->percentUseSpecial = 0;
     w.StepSeconds(1.5f);  // the opening pose, and both bodies have landed
   }
 

@@ -1,0 +1,78 @@
+// The fighter's own defence against enemy projectiles.
+#include "fighters/PlayerDefendDetector.h"
+
+#include "fighters/PlayerControler.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics.h"
+#include "skills/SkillObject.h"
+
+namespace game {
+
+void PlayerDefendDetector::Describe(platform::ClassInfo<PlayerDefendDetector>& c) {
+  c.Field("defendSkillName", &PlayerDefendDetector::defendSkillName);
+  c.Field("teleportDefendDelayTime", &PlayerDefendDetector::teleportDefendDelayTime);
+  c.Field("rayLength", &PlayerDefendDetector::rayLength);
+  c.Field("rayOrigion", &PlayerDefendDetector::rayOrigion);
+  c.Field("hasTouch", &PlayerDefendDetector::hasTouch);
+  c.Field("percentUseSpecial", &PlayerDefendDetector::percentUseSpecial);
+  c.Field("delayBetweenCastTime", &PlayerDefendDetector::delayBetweenCastTime);
+  c.Operation("ChangeTag", &PlayerDefendDetector::ChangeTag);
+  c.Routine("ReturnIdleAfterTeleport", &PlayerDefendDetector::ReturnIdleAfterTeleport);
+  c.Routine("EnableHasTouch", &PlayerDefendDetector::EnableHasTouch);
+}
+
+bool PlayerDefendDetector::IsEnemyProjectile(const platform::SceneObject& o) {
+  if (o.tag == "SkillEnemy") return true;
+  if (o.tag != "Skill") return false;
+  const SkillObject* skill = o.GetComponent<SkillObject>();
+  return skill && skill->isSkillOfEnemy;
+}
+
+void PlayerDefendDetector::OnFrame() {
+  platform::SceneObject* origin = rayOrigion.Get();
+  if (!origin) return;
+  platform::Vec3 p = origin->transform.Position();
+  hits = platform::Physics::RaycastAll({p.x, p.y}, {1, 0}, rayLength);
+  for (const platform::RaycastHit2D& hit : hits) {
+    if (!hit.collider || !IsEnemyProjectile(hit.collider->Object())) continue;
+    if (hasTouch) continue;
+    if (platform::Random::Value() < percentUseSpecial) Defend();
+    hasTouch = true;
+    StartRoutine("EnableHasTouch");
+  }
+}
+
+// The defence skill hands the turn back itself, so it plays only while the fighter would lose
+// the turn to this projectile: a fallen, defending, stunned or striking fighter has the turn
+// handed back already, and a second hand-back would open two exchanges at once.
+void PlayerDefendDetector::Defend() {
+  auto* fighter = GetComponent<PlayerControler>();
+  if (fighter && (fighter->isDie || fighter->isDefend || fighter->isStun || fighter->isUsingSkill)) return;
+  auto* player = GetComponent<platform::AnimationPlayer>();
+  if (!player) {
+    platform::Log::Warning("PlayerDefendDetector on " + GetObject().Path() + " has no AnimationPlayer");
+    return;
+  }
+  player->Play(defendSkillName);
+  // A dodged skill met its target: the enemy's return to rest must not hand the turn back too.
+  if (fighter) ++fighter->hitsMet;
+}
+
+void PlayerDefendDetector::ChangeTag() { GetObject().tag = "Teleporting"; }
+
+platform::Routine PlayerDefendDetector::ReturnIdleAfterTeleport() {
+  co_await platform::WaitSeconds(teleportDefendDelayTime);
+  if (auto* player = GetComponent<platform::AnimationPlayer>()) player->Play("Idle");
+  GetObject().tag = "Player";
+}
+
+platform::Routine PlayerDefendDetector::EnableHasTouch() {
+  co_await platform::WaitSeconds(delayBetweenCastTime);
+  hasTouch = false;
+}
+
+}  // namespace game
