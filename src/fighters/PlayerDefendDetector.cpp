@@ -58,6 +58,7 @@ void PlayerDefendDetector::Defend() {
     return;
   }
   player->Play(defendSkillName);
+  platform::Log::Info(GetObject().Path() + " dodges an enemy projectile with " + defendSkillName);
   // A dodged skill met its target: the enemy's return to rest must not hand the turn back too.
   if (fighter) ++fighter->hitsMet;
 }
