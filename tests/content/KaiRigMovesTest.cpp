@@ -22,48 +22,14 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/Prefs.h"
 #include "skills/VeltoSkillObject.h"
-#include "support/TestWorld.h"
+#include "content/KaiRigMatch.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr float HOME_X = -5;
-
-// The match with one fighter and one enemy at rest after the opening, the first exchange open,
-// and the enemy's own escapes off.
-struct Match {
-  test::TestWorld w;
-  game::PlayerControler* player = nullptr;
-  game::EnemyControler* enemy = nullptr;
-
-  Match(const std::string& fighter, int32_t enemyIndex) {
-    const int32_t opened = game::MatchStats::exchanges;
-    w.LoadScene("match");
-    auto& roster = game::PlayerSpawner::instance->players;
-    auto it = std::find_if(roster.begin(), roster.end(), [&](auto& t) { return t.name == fighter; });
-    Prefs::SetInt("indexPlayer", static_cast<int32_t>(it - roster.begin()));
-    w.LoadScene("match");
-    game::EnemySpawner::instance->isTest = true;
-    game::EnemySpawner::instance->testEnemyIndex = enemyIndex;
-    w.Step();
-    player = game::PlayerControler::instance.Get();
-    enemy = game::EnemyControler::instance.Get();
-    if (!player || !enemy) return;
-    if (auto* a = dynamic_cast<game::AndroidEnemy*>(enemy)) a->percentUseSpecial = 0;
-    if (auto* d = dynamic_cast<game::DefendEnemy*>(enemy)) d->percentUseSpecial = 0;
-    if (auto* t = dynamic_cast<game::TeleportEnemy*>(enemy)) t->percentTeleport = 0;
-    for (int i = 0; i < 600 && game::MatchStats::exchanges == opened; ++i) w.Step();
-  }
-  std::string State() { return player->GetComponent<AnimationPlayer>()->CurrentState(); }
-  static std::vector<std::string> Enemies() {
-    test::TestWorld w;
-    w.LoadScene("match");
-    std::vector<std::string> out;
-    for (auto& t : game::EnemySpawner::instance->enemies) out.push_back(t.name);
-    return out;
-  }
-};
+using kaitest::HOME_X;
+using kaitest::Match;
 
 struct Special {
   const char* fighter;
