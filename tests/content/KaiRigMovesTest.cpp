@@ -105,6 +105,34 @@ TEST(KaiRigDodge, EveryEnemySkillHandsTheTurnBackOnce) {
   EXPECT_GT(dodged, 0) << "no enemy projectile was ever dodged";
 }
 
+// The blink hands the turn back itself, so a fighter that has it handed back already, or that
+// is busy with its own skill, lets the projectile come: a second hand-back would open two exchanges.
+TEST(KaiRigDodge, NoBlinkForAFallenDefendingStunnedOrStrikingFighter) {
+  struct Busy {
+    const char* name;
+    bool game::PlayerControler::*flag;
+  } cases[] = {{"fallen", &game::PlayerControler::isDie},
+               {"defending", &game::PlayerControler::isDefend},
+               {"stunned", &game::PlayerControler::isStun},
+               {"striking", &game::PlayerControler::isUsingSkill}};
+  for (const Busy& c : cases) {
+    Match m("fighters/Zane", 1);  // the laser burst flies along the ray
+    ASSERT_TRUE(m.player && m.enemy);
+    m.player->GetComponent<game::PlayerDefendDetector>()->percentUseSpecial = 1;
+    m.player->*c.flag = true;
+    m.player->stunCooldown = 100;
+    m.enemy->indexOfSkill = 0;
+    const size_t logBefore = Log::Lines().size();
+    m.enemy->StartRoutine("Attack");
+    m.w.StepSeconds(3);
+    bool dodge = false;
+    for (size_t i = logBefore; i < Log::Lines().size(); ++i)
+      dodge = dodge || Log::Lines()[i].find("dodges") != std::string::npos;
+    EXPECT_FALSE(dodge) << c.name;
+    EXPECT_NE(m.State(), "TeleportDodge") << c.name;
+  }
+}
+
 // Per frame by the time scale: slowed for the skill's slow motion, still while paused.
 TEST(KaiRigBeam, GrowsByTheTimeScaleThroughItsSlowMotionAndAPause) {
   Match m("fighters/Kai", 0);
