@@ -144,7 +144,8 @@ void EnemyControler::OnFrame() {
   }
   if (!isDamaged) return;
   stunCooldown -= platform::Time::Delta();
-  if (stunCooldown < 0 && health > 0) ChangeToIdle(delayBeforeNextRound);
+  if (stunCooldown < 0 && health > 0 && !SkillReach::MoreComing(PlayerControler::instance.Get(), -stunCooldown))
+    ChangeToIdle(delayBeforeNextRound);
 }
 
 void EnemyControler::UseSkill() {

@@ -179,7 +179,8 @@ void PlayerControler::OnFrame() {
   if (platform::Input::DevKeyDown(platform::Key::Space)) PlayNextSkillForTest();
   if (!isStun || isDie) return;
   stunCooldown -= platform::Time::Delta();
-  if (stunCooldown < 0) ChangeToIdle(nextRoundDelay);
+  if (stunCooldown < 0 && !SkillReach::MoreComing(EnemyControler::instance.Get(), -stunCooldown))
+    ChangeToIdle(nextRoundDelay);
 }
 
 // Test mode replays one skill without moving the rotation.

@@ -10,6 +10,7 @@
 #include "fighters/Hopling.h"
 #include "fighters/MyGameObject.h"
 #include "fighters/PlayerControler.h"
+#include "fighters/PlayerDefendDetector.h"
 #include "fighters/PlayerHealthBar.h"
 #include "fighters/TeleportEnemy.h"
 #include "platform/core/Registry.h"
@@ -30,6 +31,7 @@ void RegisterFighters(platform::Registry& r) {
   r.Register<HitImpact>("HitImpact");
   r.Register<Hopling>("Hopling");
   r.Register<EnemyNameLabel>("EnemyNameLabel");
+  r.Register<PlayerDefendDetector>("PlayerDefendDetector");
 }
 
 }  // namespace game

@@ -22,4 +22,8 @@ bool SkillReach::InFlight(platform::SceneObject& fighter) {
   return helper && helper->HasLiveCopies();
 }
 
+bool SkillReach::MoreComing(AbstractCharacterControler* striker, float overrun) {
+  return striker && overrun < MAX_FLIGHT && InFlight(striker->GetObject());
+}
+
 }  // namespace game

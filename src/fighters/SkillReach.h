@@ -25,6 +25,9 @@ class SkillReach {
   static bool InFlight(platform::SceneObject& fighter);
   // How long a return to rest waits for them at most: a copy that never ends must not hold the round.
   static constexpr float MAX_FLIGHT = 3;
+  // Whether a stun that ran out `overrun` seconds ago should hold on: more of the striker's shots
+  // are still coming, and each that lands would end a stun of its own and open a second round.
+  static bool MoreComing(AbstractCharacterControler* striker, float overrun);
 
  private:
   platform::Ref<AbstractCharacterControler> target_;

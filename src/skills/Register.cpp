@@ -6,12 +6,16 @@
 #include "skills/HoplinAxit.h"
 #include "skills/ExplosionSkill.h"
 #include "skills/ItemDrop.h"
+#include "skills/MiniSkillCombo.h"
 #include "skills/MiniSkillObject.h"
 #include "skills/MoveAbleObject.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
+#include "skills/SkillFastMove.h"
 #include "skills/SkillObjectDontDestroy.h"
 #include "skills/SpecialEffectsHelper.h"
+#include "skills/VeltoSkillObject.h"
+#include "skills/VexaBarierSkill.h"
 
 namespace game {
 
@@ -28,6 +32,10 @@ void RegisterSkills(platform::Registry& r) {
   r.Register<AndroidBarier>("AndroidBarier");
   r.Register<DamageNumber>("DamageNumber");
   r.Register<HoplinAxit>("HoplinAxit");
+  r.Register<VeltoSkillObject>("VeltoSkillObject");
+  r.Register<MiniSkillCombo>("MiniSkillCombo");
+  r.Register<VexaBarierSkill>("VexaBarierSkill");
+  r.Register<SkillFastMove>("SkillFastMove");
 }
 
 }  // namespace game

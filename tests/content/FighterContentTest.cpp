@@ -16,6 +16,7 @@
 #include "fighters/DetectorScript.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
+#include "fighters/PlayerDefendDetector.h"
 #include "fighters/TeleportEnemy.h"
 #include "platform/anim/Animatable.h"
 #include "platform/anim/AnimationLibrary.h"
@@ -29,9 +30,13 @@
 #include "platform/scene/TemplateLibrary.h"
 #include "skills/AndroidBarier.h"
 #include "skills/HoplinAxit.h"
+#include "skills/MiniSkillCombo.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
 #include "skills/SkillObjectDontDestroy.h"
+#include "skills/SkillFastMove.h"
+#include "skills/VeltoSkillObject.h"
+#include "skills/VexaBarierSkill.h"
 
 using namespace platform;
 
@@ -84,9 +89,49 @@ std::vector<const AnimationState*> SkillChain(const Fighter& f, const std::strin
     out.push_back(s);
     if (!s->next.empty()) walk(s->next);
     if (StartsRoutine(*s, "AutoReturnAfterMultiSkill")) walk(f.finisher);
+    // The special moves' scripts play the states that follow.
+    if (auto* combo = f.root->GetComponent<game::MiniSkillCombo>(); combo && StartsRoutine(*s, "ChangeToLoop")) {
+      walk(combo->loopState);
+      walk(combo->endState);
+    }
+    if (f.root->GetComponent<game::VexaBarierSkill>() && StartsRoutine(*s, "Teleport")) walk("Teleport");
+    if (auto* dash = f.root->GetComponent<game::SkillFastMove>(); dash && StartsRoutine(*s, "FinishFastMoveAtk"))
+      walk(dash->finishStateName);
   };
   walk(skill);
   return out;
+}
+
+// What the fighter plays on its own: its skills and special, and its defence against projectiles.
+std::vector<std::string> OwnMoves(const Fighter& f) {
+  std::vector<std::string> moves = f.skills;
+  if (!f.special.empty()) moves.push_back(f.special);
+  if (auto* d = f.root->GetComponent<game::PlayerDefendDetector>()) moves.push_back(d->defendSkillName);
+  return moves;
+}
+
+std::vector<std::string> Names(const char* folder);
+
+// States of a shared rig's clip that only other fighters play: moves whose scripts this one lacks.
+std::set<std::string> ForeignStates(const Fighter& f, const char* folder) {
+  std::set<std::string> own, others;
+  for (auto& m : OwnMoves(f))
+    for (const AnimationState* s : SkillChain(f, m)) own.insert(s->name);
+  for (auto& n : Names(folder)) {
+    if (n == f.name) continue;
+    SceneObject* root = Spawn(*TemplateLibrary::Global().Get(n), Vec3{0, 80, 0});
+    auto* p = root ? root->GetComponent<AnimationPlayer>() : nullptr;
+    if (!p || p->clip.clip.get() != f.clip) continue;
+    Fighter g;
+    g.name = n;
+    g.root = root;
+    g.clip = f.clip;
+    if (auto* pc = root->GetComponent<game::PlayerControler>()) g.skills = pc->skills;
+    for (auto& m : OwnMoves(g))
+      for (const AnimationState* s : SkillChain(g, m))
+        if (!own.count(s->name)) others.insert(s->name);
+  }
+  return others;
 }
 
 float SpawnX(const char* point) {
@@ -186,11 +231,14 @@ TEST(MatchContent, EveryEventReachesAScriptOfItsFighter) {
     for (auto& n : Names(folder)) {
       Fighter f = SpawnFighter(n);
       ASSERT_NE(f.clip, nullptr) << n;
+      std::set<std::string> foreign = ForeignStates(f, folder);
       for (auto& [name, state] : f.clip->States())
-        for (auto& e : state.events)
+        for (auto& e : state.events) {
+          if (foreign.count(name)) continue;
           EXPECT_TRUE(content::Reaches(*f.root, e.operation, KindOf(e.argument)))
               << n << " state " << name << ": no script takes \"" << e.operation << "\" ("
               << ArgKindName(KindOf(e.argument)) << ")";
+        }
     }
   }
 }
@@ -229,7 +277,9 @@ TEST(MatchContent, SkillSpawnerCallsFitTheSpawnerLists) {
     ASSERT_NE(f.helper, nullptr) << n;
     const game::SkillHelper& h = *f.helper;
     EXPECT_EQ(h.objects.size(), h.transforms.size()) << n;
+    std::set<std::string> foreign = ForeignStates(f, n.rfind("fighters/", 0) == 0 ? "fighters" : "enemies");
     for (auto& [name, state] : f.clip->States()) {
+      if (foreign.count(name)) continue;
       for (auto& e : state.events) {
         bool object = e.operation == "SumonObject", copy = e.operation == "SumonDestroyableObject";
         if (!object && !copy) continue;
@@ -275,7 +325,9 @@ TEST(MatchContent, SlowMotionIsAlwaysUndoneInTheSameState) {
   }
 }
 
-// Dashes key the fighter's own position, so they must leave from and come back to its spawn point.
+// Dashes key the fighter's own position, so they must leave from and come back to its spawn point;
+// a combo may stand off it between its states, but its first state leaves from it and its last
+// comes back. A teleport comes back to it too.
 TEST(MatchContent, DashesStartAndEndAtTheSpawnPoints) {
   test::TestWorld w;
   struct Side {
@@ -286,12 +338,30 @@ TEST(MatchContent, DashesStartAndEndAtTheSpawnPoints) {
     float x = SpawnX(side.point);
     for (auto& n : Names(side.folder)) {
       Fighter f = SpawnFighter(n);
+      std::set<std::string> chained;
+      for (auto& move : OwnMoves(f)) {
+        std::vector<const AnimationTrack*> dash;
+        std::vector<const AnimationState*> chain = SkillChain(f, move);
+        for (const AnimationState* s : chain)
+          for (auto& t : s->tracks)
+            if (t.target.empty() && t.property == TrackProperty::Position) dash.push_back(&t);
+        if (chain.size() > 1)
+          for (const AnimationState* s : chain) chained.insert(s->name);
+        if (dash.empty()) continue;
+        EXPECT_FLOAT_EQ(dash.front()->keys.front().values[0], x) << n << " " << move;
+        EXPECT_FLOAT_EQ(dash.back()->keys.back().values[0], x) << n << " " << move;
+      }
+      std::set<std::string> foreign = ForeignStates(f, side.folder);
       for (auto& [name, state] : f.clip->States())
         for (auto& t : state.tracks) {
+          if (chained.count(name) || foreign.count(name)) continue;
           if (!t.target.empty() || t.property != TrackProperty::Position) continue;
           EXPECT_FLOAT_EQ(t.keys.front().values[0], x) << n << " " << name;
           EXPECT_FLOAT_EQ(t.keys.back().values[0], x) << n << " " << name;
         }
+      if (auto* teleport = f.root->GetComponent<game::VexaBarierSkill>()) {
+        EXPECT_FLOAT_EQ(teleport->origionalX, x) << n;
+      }
     }
   }
 }
@@ -333,13 +403,15 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
   test::TestWorld w;
   std::set<std::string> kinds;
   for (auto& n : Names("skills")) {
-    SceneObject* o = Spawn(*TemplateLibrary::Global().Get(n), Vec3{0, 50, 0});
-    ASSERT_NE(o, nullptr) << n;
+    SceneObject* root = Spawn(*TemplateLibrary::Global().Get(n), Vec3{0, 50, 0});
+    ASSERT_NE(root, nullptr) << n;
+    // A beam is one part of its set-up; every other projectile is the template itself.
+    auto* s = root->GetComponentInChildren<game::SkillObject>();
+    ASSERT_NE(s, nullptr) << n;
+    SceneObject* o = &s->Object();
     auto* box = o->GetComponent<BoxCollider2D>();
     ASSERT_NE(box, nullptr) << n;
     EXPECT_TRUE(box->isTrigger) << n;
-    auto* s = o->GetComponent<game::SkillObject>();
-    ASSERT_NE(s, nullptr) << n;
     kinds.insert(s->ClassName());
     EXPECT_EQ(o->tag, s->isSkillOfEnemy ? "SkillEnemy" : "Skill") << n;
     EXPECT_GE(s->typeExplosion, 0) << n;
@@ -348,6 +420,10 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
     if (auto* thrown = dynamic_cast<game::HoplinAxit*>(s)) {
       EXPECT_LT(thrown->xForce, 0) << n;
       EXPECT_NE(o->GetComponent<Rigidbody2D>(), nullptr) << n << ": nothing to throw it with";
+    } else if (auto* beam = dynamic_cast<game::VeltoSkillObject*>(s)) {
+      EXPECT_GT(beam->speed, 0) << n;
+      EXPECT_TRUE(beam->origionPosition && beam->veltoEnd) << n;
+      EXPECT_GT(beam->maxSize, beam->startWidth) << n;
     } else {
       EXPECT_GT(s->moveSpeedX, 0) << n;
     }
@@ -359,7 +435,8 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
         kinds.insert("SkillObjectDontDestroy");
       }
     }
-  for (const char* k : {"SkillObject", "MiniSkillObject", "ExplosionSkill", "SkillObjectDontDestroy", "HoplinAxit"})
+  for (const char* k :
+       {"SkillObject", "MiniSkillObject", "ExplosionSkill", "SkillObjectDontDestroy", "HoplinAxit", "VeltoSkillObject"})
     EXPECT_TRUE(kinds.count(k)) << "no " << k << " in the content";
 }
 

@@ -210,7 +210,7 @@ TEST_F(MatchScene, EffectSpawnerCoversEveryExplosionTypeAndTheCoin) {
   EXPECT_NE(coin->GetComponent<game::ItemDrop>(), nullptr);
   for (auto& n : content::AssetNames("templates", "skills")) {
     SceneObject* o = Spawn(*TemplateLibrary::Global().Get(n), Vec3{0, 50, 0});
-    auto* s = o ? o->GetComponent<game::SkillObject>() : nullptr;
+    auto* s = o ? o->GetComponentInChildren<game::SkillObject>() : nullptr;
     ASSERT_NE(s, nullptr) << n;
     EXPECT_LT(static_cast<size_t>(s->typeExplosion), fx->objects.size()) << n;
   }

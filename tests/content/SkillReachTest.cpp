@@ -10,7 +10,9 @@
 #include "fighters/AndroidEnemy.h"
 #include "fighters/DefendEnemy.h"
 #include "fighters/EnemyControler.h"
+#include "fighters/FighterLinks.h"
 #include "fighters/PlayerControler.h"
+#include "fighters/PlayerDefendDetector.h"
 #include "fighters/TeleportEnemy.h"
 #include "match/EnemySpawner.h"
 #include "match/PlayerSpawner.h"
@@ -59,7 +61,7 @@ int32_t SmallestBody(const std::vector<std::string>& templates) {
 }
 
 // The match scene with the chosen fighter and enemy, both at rest on the ground, the enemy's
-// escapes switched off so that only the reach of a skill decides whether it lands.
+// escapes (and the fighter's own dodge) switched off so that only the reach of a skill decides whether it lands.
 struct Arena {
   test::TestWorld w;
   game::PlayerControler* player = nullptr;
@@ -77,14 +79,29 @@ struct Arena {
     if (auto* a = dynamic_cast<game::AndroidEnemy*>(enemy)) a->percentUseSpecial = 0;
     if (auto* d = dynamic_cast<game::DefendEnemy*>(enemy)) d->percentUseSpecial = 0;
     if (auto* t = dynamic_cast<game::TeleportEnemy*>(enemy)) t->percentTeleport = 0;
+    if (auto* d = player->GetComponent<game::PlayerDefendDetector>()) d->percentUseSpecial = 0;
     w.StepSeconds(1.5f);  // the opening pose, and both bodies have landed
   }
 
-  // Steps until `hurt` lost health, at most `seconds` of frames; true when it did.
-  bool Hurts(game::AbstractCharacterControler& hurt, float seconds = 8) {
-    float before = hurt.health;
-    for (int i = 0; i < static_cast<int>(seconds / test::TestWorld::STEP) && !(hurt.health < before); ++i) w.Step();
-    return hurt.health < before;
+  // Steps until `hurt` lost health, at most `seconds` of frames; true when it did. Then plays on
+  // to the end of those seconds and gives in `rounds` how many times the fighters asked for the
+  // next round meanwhile (the asks are only counted, so no new exchange opens): a skill whose hits
+  // land apart must still ask once, whichever of their stuns ends last.
+  bool Hurts(game::AbstractCharacterControler& hurt, int32_t& rounds, float seconds = 8) {
+    struct RoundCounter : game::FighterLinks {
+      int32_t asked = 0;
+      void NextRound() override { ++asked; }
+    } counter;
+    game::FighterLinks::Use(&counter);
+    const float before = hurt.health;
+    const int frames = static_cast<int>(seconds / test::TestWorld::STEP);
+    int i = 0;
+    for (; i < frames && !(hurt.health < before); ++i) w.Step();
+    const bool hurtIt = hurt.health < before;
+    for (; i < frames; ++i) w.Step();
+    game::FighterLinks::Use(nullptr);
+    rounds = counter.asked;
+    return hurtIt;
   }
 };
 
@@ -101,8 +118,10 @@ TEST(SkillReach, EveryFightersSkillsLandOnTheEnemy) {
       ASSERT_GT(skills, 0u) << lists.players[p];
       a.player->indexOfSkill = static_cast<int32_t>(k);
       a.player->Attack();
-      EXPECT_TRUE(a.Hurts(*a.enemy)) << lists.players[p] << "'s " << a.player->skills[k] << " never reaches "
-                                     << lists.enemies[target];
+      int32_t rounds = 0;
+      EXPECT_TRUE(a.Hurts(*a.enemy, rounds)) << lists.players[p] << "'s " << a.player->skills[k] << " never reaches "
+                                             << lists.enemies[target];
+      EXPECT_EQ(rounds, 1) << lists.players[p] << "'s " << a.player->skills[k];
     }
   }
 }
@@ -123,8 +142,10 @@ TEST(SkillReach, EveryEnemysSkillsAndSpecialLandOnThePlayersFighter) {
       std::string name = special ? a.enemy->specialSkillName : a.enemy->skills[k];
       if (!special) a.enemy->indexOfSkill = static_cast<int32_t>(k);
       a.enemy->StartRoutine(special ? "SpecialAttack" : "Attack");
-      EXPECT_TRUE(a.Hurts(*a.player)) << lists.enemies[e] << "'s " << name << " never reaches "
-                                      << lists.players[target];
+      int32_t rounds = 0;
+      EXPECT_TRUE(a.Hurts(*a.player, rounds)) << lists.enemies[e] << "'s " << name << " never reaches "
+                                              << lists.players[target];
+      EXPECT_EQ(rounds, 1) << lists.enemies[e] << "'s " << name;
     }
   }
 }
