@@ -28,6 +28,8 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "skills/AndroidBarier.h"
+#include "skills/GormBodyPart.h"
+#include "skills/GormLeg.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
 #include "skills/SkillObjectDontDestroy.h"
@@ -83,6 +85,8 @@ std::vector<const AnimationState*> SkillChain(const Fighter& f, const std::strin
     out.push_back(s);
     if (!s->next.empty()) walk(s->next);
     if (StartsRoutine(*s, "AutoReturnAfterMultiSkill")) walk(f.finisher);
+    // The striking dash comes home by playing "Teleport" from its script.
+    if (StartsRoutine(*s, "EnableFastMove")) walk("Teleport");
   };
   walk(skill);
   return out;
@@ -337,13 +341,23 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
     auto* box = o->GetComponent<BoxCollider2D>();
     ASSERT_NE(box, nullptr) << n;
     EXPECT_TRUE(box->isTrigger) << n;
+    // The body part flies by its own rule and strikes without contact, always the enemy.
+    if (auto* part = o->GetComponent<game::GormBodyPart>()) {
+      EXPECT_EQ(o->tag, "Skill") << n;
+      EXPECT_GE(part->typeExplosion, 0) << n;
+      EXPECT_LE(part->typeExplosion, 5) << n;
+      EXPECT_GT(part->speed, 0) << n;
+      continue;
+    }
     auto* s = o->GetComponent<game::SkillObject>();
     ASSERT_NE(s, nullptr) << n;
     kinds.insert(s->ClassName());
     EXPECT_EQ(o->tag, s->isSkillOfEnemy ? "SkillEnemy" : "Skill") << n;
     EXPECT_GE(s->typeExplosion, 0) << n;
     EXPECT_LE(s->typeExplosion, 5) << n;
-    EXPECT_GT(s->moveSpeedX, 0) << n;
+    // A leg moves only by the steps its clip calls for.
+    if (auto* leg = dynamic_cast<game::GormLeg*>(s)) EXPECT_NE(leg->deltaXMove, 0) << n;
+    else EXPECT_GT(s->moveSpeedX, 0) << n;
   }
   for (const char* folder : {"fighters", "enemies"})
     for (auto& n : Names(folder)) {
