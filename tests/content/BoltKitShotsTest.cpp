@@ -1,6 +1,6 @@
 // The Bolt rig's special moves at their key moments in the match scene, drawn by the software
 // backend: the fist clinging to the enemy, the stretched leg landing, the dash striking, the leap
-// above the enemy and the blink above the arena. With STRIKEBAR_DOCS_DIR set, the frames are
+// above the enemy, the blink above the arena, and the strider's kick. With STRIKEBAR_DOCS_DIR set, the frames are
 // written there for the README.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@ struct Shot {
   float seconds;  // after the hit on the bar
   const char* file;
   const char* shows;  // a root object the frame must hold, or "" for none
+  bool enemysSpecial = false;  // the enemy's special after a failed defend row, not the fighter's
 };
 
 void PrintTo(const Shot& s, std::ostream* os) { *os << s.file; }
@@ -54,8 +55,12 @@ TEST_P(BoltKitShots, TheMoveIsOnScreenAtItsKeyMoment) {
   game::PlayerControler* player = game::PlayerControler::instance.Get();
   ASSERT_NE(player, nullptr);
   w.StepSeconds(1.5f);
-  player->indexOfSkill = static_cast<int32_t>(player->skills.size()) - 1;
-  player->Attack();
+  if (s.enemysSpecial) {
+    game::EnemyControler::instance->StartRoutine("SpecialAttack");
+  } else {
+    player->indexOfSkill = static_cast<int32_t>(player->skills.size()) - 1;
+    player->Attack();
+  }
   w.StepSeconds(s.seconds);
   if (*s.shows) {
     EXPECT_NE(w.World().Find(s.shows), nullptr) << s.shows << " should be out";
@@ -83,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Shot{"Drake", "Guardian", 1.2f, "kit-bolt-leg.png", "StretchLeg"},
                       Shot{"Gale", "Android", 1.45f, "kit-bolt-dash.png", ""},
                       Shot{"Oni", "Brute", 1.3f, "kit-bolt-leap.png", "SkyBolt"},
-                      Shot{"Tetsu", "Phantom", 1.5f, "kit-bolt-blink.png", "DiveDisc"}),
+                      Shot{"Tetsu", "Phantom", 1.5f, "kit-bolt-blink.png", "DiveDisc"},
+                      Shot{"Rex", "Longshank", 1.9f, "kit-bolt-strider.png", "LashLegTwin", true}),
     [](const auto& info) {
       std::string n = info.param.file;
       return n.substr(9, n.size() - 13);
