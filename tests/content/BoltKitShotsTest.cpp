@@ -1,4 +1,5 @@
-// The Bolt rig's special moves at their key moments in the match scene, drawn by the software
+// The Bolt rig's special moves in the match scene: what each deals to every enemy of the pool,
+// and how they look at their key moments, drawn by the software
 // backend: the fist clinging to the enemy, the stretched leg landing, the dash striking, the leap
 // above the enemy, the blink above the arena, and the strider's kick. With STRIKEBAR_DOCS_DIR set, the frames are
 // written there for the README.
@@ -7,9 +8,13 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "fighters/AndroidEnemy.h"
+#include "fighters/DefendEnemy.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
+#include "fighters/TeleportEnemy.h"
 #include "match/EnemySpawner.h"
 #include "match/PlayerSpawner.h"
 #include "platform/prefs/Prefs.h"
@@ -38,23 +43,56 @@ int32_t IndexIn(const std::vector<platform::TemplateRef>& list, const std::strin
   return 0;
 }
 
+// The match with this fighter against this enemy, both landed and at rest.
+game::PlayerControler* Meet(test::TestWorld& w, const std::string& fighter, const std::string& enemy) {
+  w.LoadScene("match");
+  platform::Prefs::SetInt("indexPlayer", IndexIn(game::PlayerSpawner::instance->players, "fighters/" + fighter));
+  int32_t e = IndexIn(game::EnemySpawner::instance->enemies, "enemies/" + enemy);
+  w.LoadScene("match");
+  game::EnemySpawner::instance->isTest = true;
+  game::EnemySpawner::instance->testEnemyIndex = e;
+  w.Step();
+  w.StepSeconds(1.5f);
+  return game::PlayerControler::instance.Get();
+}
+
+// The specials of the Bolt rig deal what the rig's meteor finisher does, give or take a few
+// points, against every enemy (the dash strikes on each frame its ray meets the enemy).
+TEST(BoltKitDamage, EachNewSpecialDealsAFinishersShareToEveryEnemy) {
+  std::vector<std::string> enemies;
+  {
+    test::TestWorld w;
+    w.LoadScene("match");
+    for (auto& t : game::EnemySpawner::instance->enemies) enemies.push_back(t.name.substr(8));
+  }
+  for (const char* fighter : {"Bolt", "Drake", "Gale", "Oni", "Tetsu"}) {
+    for (auto& enemy : enemies) {
+      test::TestWorld w;
+      game::PlayerControler* player = Meet(w, fighter, enemy);
+      ASSERT_NE(player, nullptr);
+      auto* foe = game::EnemyControler::instance.Get();
+      foe->health = 1000;  // nobody falls mid-move
+      if (auto* t = dynamic_cast<game::TeleportEnemy*>(foe)) t->percentTeleport = 0;
+      if (auto* a = dynamic_cast<game::AndroidEnemy*>(foe)) a->percentUseSpecial = 0;
+      if (auto* d = dynamic_cast<game::DefendEnemy*>(foe)) d->percentUseSpecial = 0;
+      player->indexOfSkill = static_cast<int32_t>(player->skills.size()) - 1;
+      std::string special = player->skills.back();
+      player->Attack();
+      w.StepSeconds(5);
+      float dealt = 1000 - foe->health;
+      EXPECT_GE(dealt, 10) << fighter << "'s " << special << " on " << enemy;
+      EXPECT_LE(dealt, 24) << fighter << "'s " << special << " on " << enemy;
+    }
+  }
+}
+
 struct BoltKitShots : ::testing::TestWithParam<Shot> {};
 
 TEST_P(BoltKitShots, TheMoveIsOnScreenAtItsKeyMoment) {
   const Shot& s = GetParam();
   test::TestWorld w;
-  w.LoadScene("match");
-  auto& players = game::PlayerSpawner::instance->players;
-  int32_t fighter = IndexIn(players, std::string("fighters/") + s.fighter);
-  int32_t enemy = IndexIn(game::EnemySpawner::instance->enemies, std::string("enemies/") + s.enemy);
-  platform::Prefs::SetInt("indexPlayer", fighter);
-  w.LoadScene("match");
-  game::EnemySpawner::instance->isTest = true;
-  game::EnemySpawner::instance->testEnemyIndex = enemy;
-  w.Step();
-  game::PlayerControler* player = game::PlayerControler::instance.Get();
+  game::PlayerControler* player = Meet(w, s.fighter, s.enemy);
   ASSERT_NE(player, nullptr);
-  w.StepSeconds(1.5f);
   if (s.enemysSpecial) {
     game::EnemyControler::instance->StartRoutine("SpecialAttack");
   } else {
@@ -86,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, BoltKitShots,
     ::testing::Values(Shot{"Bolt", "Brute", 2.05f, "kit-bolt-cling.png", "ClingFist"},
                       Shot{"Drake", "Guardian", 1.2f, "kit-bolt-leg.png", "StretchLeg"},
-                      Shot{"Gale", "Android", 1.45f, "kit-bolt-dash.png", ""},
+                      Shot{"Gale", "Android", 1.85f, "kit-bolt-dash.png", ""},
                       Shot{"Oni", "Brute", 1.3f, "kit-bolt-leap.png", "SkyBolt"},
                       Shot{"Tetsu", "Phantom", 1.5f, "kit-bolt-blink.png", "DiveDisc"},
                       Shot{"Rex", "Longshank", 1.9f, "kit-bolt-strider.png", "LashLegTwin", true}),
