@@ -71,7 +71,7 @@ struct BodyPartFlight : SpecialMoves, ::testing::WithParamInterface<Flight> {};
 TEST_P(BodyPartFlight, FliesToWhereTheEnemyStoodClingsToWhereItIsAndExplodesAfterTheDelay) {
   const Flight& f = GetParam();
   // From 3 units left of the aim point (3, -0.5): half a second of flight at 6 units/s.
-  auto* part = SpawnSkill<game::GormBodyPart>("skills/Part", {0, -0.5f, 0});
+  auto* part = SpawnSkill<game::GormBodyPart>("skills/BodyPart", {0, -0.5f, 0});
   Ref<SceneObject> alive(&part->Object());
   tw.Step();
   EXPECT_TRUE(Near(Vec3{part->TargetPoint().x, part->TargetPoint().y, 0}, {3, -0.5f, 0}));
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpecialMoves, ABodyPartWithNoEnemyToFlyToRemovesItself) {
   game::EnemyControler::instance.Reset();
-  Ref<SceneObject> alive(&SpawnSkill<game::GormBodyPart>("skills/Part", {0, 0, 0})->Object());
+  Ref<SceneObject> alive(&SpawnSkill<game::GormBodyPart>("skills/BodyPart", {0, 0, 0})->Object());
   tw.StepSeconds(2);
   ExpectRemoved(alive, "the body part");
   EXPECT_TRUE(TargetHits().empty());
