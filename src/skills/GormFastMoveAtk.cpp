@@ -57,11 +57,11 @@ void GormFastMoveAtk::OnFrame() {
     return;
   }
   platform::Vec3 from = origin->transform.Position();
-  hits = platform::Physics::RaycastAll({from.x, from.y}, {1, 0}, rayLength);
   // Each receiver may react at once (die, teleport), so the list is taken before anyone is hit.
-  std::vector<platform::Ref<platform::Collider2D>> found;
-  for (const auto& hit : hits) found.emplace_back(hit.collider);
-  for (auto& ref : found) {
+  hits.clear();
+  for (const auto& hit : platform::Physics::RaycastAll({from.x, from.y}, {1, 0}, rayLength))
+    hits.emplace_back(hit.collider);
+  for (auto ref : hits) {
     platform::Collider2D* collider = ref.Get();
     if (collider && collider->Object().tag == "Enemy") Strike(collider->Object());
   }

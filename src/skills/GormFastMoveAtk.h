@@ -7,7 +7,8 @@
 #include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Script.h"
-#include "platform/physics/RaycastHit2D.h"
+
+namespace platform { class Collider2D; }
 
 namespace game {
 
@@ -22,7 +23,8 @@ class GormFastMoveAtk : public platform::Script {
   float atkDamage = 0;
 
  private:
-  std::vector<platform::RaycastHit2D> hits;
+  // The last frame's ray results, held as handles: a collider may be gone by the next frame.
+  std::vector<platform::Ref<platform::Collider2D>> hits;
 
  public:
   platform::Ref<platform::SceneObject> rayOrigion;
