@@ -30,6 +30,9 @@ class AbstractCharacterControler : public MyGameObject {
   // Reached by the named message "GetDamage"; the receiving fighter decides what a hit does.
   virtual void GetDamage(float damage);
   virtual void Die();
+  // True from the moment an exchange hands this fighter its strike until the strike is over (its
+  // return to rest, after its shots have landed or left): more hits of it may still come.
+  virtual bool StrikeUnderWay() const { return false; }
 
  protected:
   // Plays a state on `animator`; a fighter without a player logs it and carries on.

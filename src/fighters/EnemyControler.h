@@ -50,6 +50,7 @@ class EnemyControler : public AbstractCharacterControler {
   platform::Routine SpecialAttack();
   void AttackBack();
   void GetDamage(float damage) override;
+  bool StrikeUnderWay() const override { return reach.Armed(); }
   void Die() override;
   // The variants replace this; the stun countdown calls it through the virtual.
   virtual void ChangeToIdle(float nextRoundDelay);

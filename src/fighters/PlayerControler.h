@@ -50,6 +50,7 @@ class PlayerControler : public AbstractCharacterControler {
   platform::Routine AttackCor();
   platform::Routine Defend();
   void GetDamage(float damage) override;
+  bool StrikeUnderWay() const override { return reach.Armed(); }
   void GetDirectlyDamaged(float damage);
   void Die() override;
   virtual void ChangeToIdle(float nextRoundDelay);

@@ -23,7 +23,7 @@ bool SkillReach::InFlight(platform::SceneObject& fighter) {
 }
 
 bool SkillReach::MoreComing(AbstractCharacterControler* striker, float overrun) {
-  return striker && overrun < MAX_FLIGHT && InFlight(striker->GetObject());
+  return striker && overrun < MAX_FLIGHT && (striker->StrikeUnderWay() || InFlight(striker->GetObject()));
 }
 
 }  // namespace game

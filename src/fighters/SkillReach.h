@@ -25,8 +25,9 @@ class SkillReach {
   static bool InFlight(platform::SceneObject& fighter);
   // How long a return to rest waits for them at most: a copy that never ends must not hold the round.
   static constexpr float MAX_FLIGHT = 3;
-  // Whether a stun that ran out `overrun` seconds ago should hold on: more of the striker's shots
-  // are still coming, and each that lands would end a stun of its own and open a second round.
+  // Whether a stun that ran out `overrun` seconds ago should hold on: the striker's strike is still
+  // under way or its shots are still flying, and each later hit would end a stun of its own and
+  // open a second round. At most MAX_FLIGHT: a strike cut short must not hold the round.
   static bool MoreComing(AbstractCharacterControler* striker, float overrun);
 
  private:

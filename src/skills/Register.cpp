@@ -4,11 +4,16 @@
 #include "skills/DamageNumber.h"
 #include "skills/EffectHelper.h"
 #include "skills/HoplinAxit.h"
+#include "skills/DolmarTeleportHelper.h"
 #include "skills/ExplosionSkill.h"
+#include "skills/GormBodyPart.h"
+#include "skills/GormFastMoveAtk.h"
+#include "skills/GormLeg.h"
 #include "skills/ItemDrop.h"
 #include "skills/MiniSkillCombo.h"
 #include "skills/MiniSkillObject.h"
 #include "skills/MoveAbleObject.h"
+#include "skills/RamziSkillHelper.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
 #include "skills/SkillFastMove.h"
@@ -36,6 +41,11 @@ void RegisterSkills(platform::Registry& r) {
   r.Register<MiniSkillCombo>("MiniSkillCombo");
   r.Register<VexaBarierSkill>("VexaBarierSkill");
   r.Register<SkillFastMove>("SkillFastMove");
+  r.Register<GormBodyPart>("GormBodyPart");
+  r.Register<GormLeg>("GormLeg");
+  r.Register<GormFastMoveAtk>("GormFastMoveAtk");
+  r.Register<RamziSkillHelper>("RamziSkillHelper");
+  r.Register<DolmarTeleportHelper>("DolmarTeleportHelper");
 }
 
 }  // namespace game

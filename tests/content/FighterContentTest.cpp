@@ -31,6 +31,8 @@
 #include "skills/AndroidBarier.h"
 #include "skills/HoplinAxit.h"
 #include "skills/MiniSkillCombo.h"
+#include "skills/GormBodyPart.h"
+#include "skills/GormLeg.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
 #include "skills/SkillObjectDontDestroy.h"
@@ -97,6 +99,8 @@ std::vector<const AnimationState*> SkillChain(const Fighter& f, const std::strin
     if (f.root->GetComponent<game::VexaBarierSkill>() && StartsRoutine(*s, "Teleport")) walk("Teleport");
     if (auto* dash = f.root->GetComponent<game::SkillFastMove>(); dash && StartsRoutine(*s, "FinishFastMoveAtk"))
       walk(dash->finishStateName);
+    // The striking dash comes home by playing "Teleport" from its script.
+    if (StartsRoutine(*s, "EnableFastMove")) walk("Teleport");
   };
   walk(skill);
   return out;
@@ -405,6 +409,17 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
   for (auto& n : Names("skills")) {
     SceneObject* root = Spawn(*TemplateLibrary::Global().Get(n), Vec3{0, 50, 0});
     ASSERT_NE(root, nullptr) << n;
+    // The body part flies by its own rule and strikes without contact, always the enemy.
+    if (auto* part = root->GetComponent<game::GormBodyPart>()) {
+      auto* box = root->GetComponent<BoxCollider2D>();
+      ASSERT_NE(box, nullptr) << n;
+      EXPECT_TRUE(box->isTrigger) << n;
+      EXPECT_EQ(root->tag, "Skill") << n;
+      EXPECT_GE(part->typeExplosion, 0) << n;
+      EXPECT_LE(part->typeExplosion, 5) << n;
+      EXPECT_GT(part->speed, 0) << n;
+      continue;
+    }
     // A beam is one part of its set-up; every other projectile is the template itself.
     auto* s = root->GetComponentInChildren<game::SkillObject>();
     ASSERT_NE(s, nullptr) << n;
@@ -424,6 +439,9 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
       EXPECT_GT(beam->speed, 0) << n;
       EXPECT_TRUE(beam->origionPosition && beam->veltoEnd) << n;
       EXPECT_GT(beam->maxSize, beam->startWidth) << n;
+    } else if (auto* leg = dynamic_cast<game::GormLeg*>(s)) {
+      // A leg moves only by the steps its clip calls for.
+      EXPECT_NE(leg->deltaXMove, 0) << n;
     } else {
       EXPECT_GT(s->moveSpeedX, 0) << n;
     }

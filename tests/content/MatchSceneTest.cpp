@@ -27,6 +27,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 #include "skills/EffectHelper.h"
+#include "skills/GormBodyPart.h"
 #include "skills/ItemDrop.h"
 #include "skills/SkillObject.h"
 #include "skills/SpecialEffectsHelper.h"
@@ -211,8 +212,9 @@ TEST_F(MatchScene, EffectSpawnerCoversEveryExplosionTypeAndTheCoin) {
   for (auto& n : content::AssetNames("templates", "skills")) {
     SceneObject* o = Spawn(*TemplateLibrary::Global().Get(n), Vec3{0, 50, 0});
     auto* s = o ? o->GetComponentInChildren<game::SkillObject>() : nullptr;
-    ASSERT_NE(s, nullptr) << n;
-    EXPECT_LT(static_cast<size_t>(s->typeExplosion), fx->objects.size()) << n;
+    auto* part = o ? o->GetComponent<game::GormBodyPart>() : nullptr;
+    ASSERT_TRUE(s || part) << n;
+    EXPECT_LT(static_cast<size_t>(s ? s->typeExplosion : part->typeExplosion), fx->objects.size()) << n;
   }
   auto* particles = Only<game::SpecialEffectsHelper>();
   ASSERT_NE(particles, nullptr);
