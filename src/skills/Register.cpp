@@ -11,6 +11,10 @@
 #include "skills/SkillObject.h"
 #include "skills/SkillObjectDontDestroy.h"
 #include "skills/SpecialEffectsHelper.h"
+#include "skills/MarrakMultiBlast.h"
+#include "skills/MiniBomb.h"
+#include "skills/NarboMultiBomb.h"
+#include "skills/SlowMotion.h"
 
 namespace game {
 
@@ -26,6 +30,10 @@ void RegisterSkills(platform::Registry& r) {
   r.Register<ItemDrop>("ItemDrop");
   r.Register<AndroidBarier>("AndroidBarier");
   r.Register<DamageNumber>("DamageNumber");
+  r.Register<SlowMotion>("SlowMotion");
+  r.Register<NarboMultiBomb>("NarboMultiBomb");
+  r.Register<MiniBomb>("MiniBomb");
+  r.Register<MarrakMultiBlast>("MarrakMultiBlast");
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "skills/AndroidBarier.h"
+#include "skills/MiniBomb.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
 #include "skills/SkillObjectDontDestroy.h"
@@ -83,6 +84,7 @@ std::vector<const AnimationState*> SkillChain(const Fighter& f, const std::strin
     out.push_back(s);
     if (!s->next.empty()) walk(s->next);
     if (StartsRoutine(*s, "AutoReturnAfterMultiSkill")) walk(f.finisher);
+    if (StartsRoutine(*s, "FinishSkillMultiBomb")) walk("Final");  // the multi-bomb plays it after its slow
   };
   walk(skill);
   return out;
@@ -343,7 +345,9 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
     EXPECT_EQ(o->tag, s->isSkillOfEnemy ? "SkillEnemy" : "Skill") << n;
     EXPECT_GE(s->typeExplosion, 0) << n;
     EXPECT_LE(s->typeExplosion, 5) << n;
-    EXPECT_GT(s->moveSpeedX, 0) << n;
+    // The multi-bomb's bombs fly by their own speed, not the straight flight's.
+    auto* bomb = dynamic_cast<game::MiniBomb*>(s);
+    EXPECT_GT(bomb ? bomb->moveSpeed : s->moveSpeedX, 0) << n;
   }
   for (const char* folder : {"fighters", "enemies"})
     for (auto& n : Names(folder)) {
