@@ -142,7 +142,7 @@ TEST(SlowedFinish, DrawsTheMovesForTheDocs) {
   {
     Match m(RYN);
     m.StartMultiBomb();
-    m.w.StepSeconds(0.9f);
+    m.w.StepSeconds(0.4f);  // real seconds: the bombs hover, the first home in
     m.Shot("kit-ryn-multibomb.png");
   }
   {
