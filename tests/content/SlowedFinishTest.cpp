@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
@@ -133,6 +137,39 @@ TEST(SlowedFinish, AMoveCutShortNeverLeavesTheGameSlowed) {
     // 1 in play; 0 once a killed fighter's match is over.
     bool over = game::GameController::Instance->GSM->gameState == game::GameState::GameOver;
     EXPECT_FLOAT_EQ(Time::Scale(), over ? 0.0f : 1.0f) << c.name;
+  }
+}
+
+// An enemy's slowed special that its fall cuts short gives the game its full speed back at once.
+TEST(SlowedFinish, AnEnemysSlowedSpecialCutByItsFallEndsTheSlow) {
+  Match m(RYN, ASHMAW);
+  ASSERT_TRUE(m.player && m.enemy);
+  m.enemy->StartRoutine("SpecialAttack");
+  for (int i = 0; i < 300 && !game::SlowMotion::Active(); ++i) m.w.Step();
+  ASSERT_FLOAT_EQ(Time::Scale(), 0.2f);
+  m.enemy->GetDamage(1000);
+  m.w.Step();
+  EXPECT_FALSE(game::SlowMotion::Active());
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+}
+
+// A slow is ended by the state that began it: one that left it to a later state would be cut
+// short as soon as that state came. The multi-bomb ends its own by its routine.
+TEST(SlowedFinish, EveryStateThatSlowsTheGameEndsTheSlowItself) {
+  test::TestWorld w;
+  for (const char* folder : {"fighters", "enemies"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(test::TestWorld::AssetsDir() + "/anims/" + folder)) {
+      std::ifstream in(entry.path());
+      nlohmann::json clip = nlohmann::json::parse(in);
+      for (auto& [name, state] : clip["states"].items()) {
+        bool slows = false, ends = false;
+        for (auto& e : state.value("events", nlohmann::json::array())) {
+          slows = slows || e["operation"] == "SlowTimeScale";
+          ends = ends || e["operation"] == "NormalTimeScale";
+        }
+        EXPECT_TRUE(!slows || ends) << entry.path().filename() << " state " << name;
+      }
+    }
   }
 }
 
