@@ -19,6 +19,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Text.h"
+#include "skills/SlowMotion.h"
 
 namespace game {
 
@@ -144,7 +145,7 @@ void GameController::ProcessWhenGameStateChange() {
 void GameController::EnterPlaying() {
   SetActive(infoGroup, true, "infoGroup");
   SetActive(pausePanel, false, "pausePanel");
-  platform::Time::SetScale(1);
+  platform::Time::SetScale(SlowMotion::PlayingScale());  // back to a finishing move's slow, if one runs
   HideBanner();
 }
 

@@ -21,6 +21,10 @@
 #include "skills/SpecialEffectsHelper.h"
 #include "skills/VeltoSkillObject.h"
 #include "skills/VexaBarierSkill.h"
+#include "skills/MarrakMultiBlast.h"
+#include "skills/MiniBomb.h"
+#include "skills/NarboMultiBomb.h"
+#include "skills/SlowMotion.h"
 
 namespace game {
 
@@ -46,6 +50,10 @@ void RegisterSkills(platform::Registry& r) {
   r.Register<GormFastMoveAtk>("GormFastMoveAtk");
   r.Register<RamziSkillHelper>("RamziSkillHelper");
   r.Register<DolmarTeleportHelper>("DolmarTeleportHelper");
+  r.Register<SlowMotion>("SlowMotion");
+  r.Register<NarboMultiBomb>("NarboMultiBomb");
+  r.Register<MiniBomb>("MiniBomb");
+  r.Register<MarrakMultiBlast>("MarrakMultiBlast");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Template.h"
+#include "skills/SlowMotion.h"
 
 namespace game {
 
@@ -92,7 +93,14 @@ void SkillHelper::GenCoin(platform::Vec3 position) {
 
 void SkillHelper::ShowExtraEffect() { SwitchOn(extraEffect); }
 void SkillHelper::ShowExtraEffect2() { SwitchOn(extraEffect2); }
-void SkillHelper::SlowTimeScale() { platform::Time::SetScale(SLOW_MOTION_SCALE); }
-void SkillHelper::NormalTimeScale() { platform::Time::SetScale(1); }
+// The slow belongs to the move: a hit or a fall that cuts it short ends the slow too.
+void SkillHelper::SlowTimeScale() { SlowMotion::Begin(Object(), SLOW_MOTION_SCALE); }
+void SkillHelper::NormalTimeScale() {
+  if (!SlowMotion::End(Object()) && !SlowMotion::Active()) platform::Time::SetScale(1);
+}
+
+void SkillHelper::Track(platform::SceneObject* copy) {
+  if (copy) copies_.emplace_back(copy);
+}
 
 }  // namespace game

@@ -35,6 +35,8 @@ class SkillHelper : public platform::Script {
 
   // Whether a copy spawned by SumonDestroyableObject is still in the scene: a projectile in flight.
   bool HasLiveCopies();
+  // Counts a copy that another script of the fighter spawned for its skill as one in flight.
+  void Track(platform::SceneObject* copy);
 
  private:
   std::vector<platform::Ref<platform::SceneObject>> copies_;

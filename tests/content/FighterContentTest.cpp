@@ -33,6 +33,7 @@
 #include "skills/MiniSkillCombo.h"
 #include "skills/GormBodyPart.h"
 #include "skills/GormLeg.h"
+#include "skills/MiniBomb.h"
 #include "skills/SkillHelper.h"
 #include "skills/SkillObject.h"
 #include "skills/SkillObjectDontDestroy.h"
@@ -101,6 +102,7 @@ std::vector<const AnimationState*> SkillChain(const Fighter& f, const std::strin
       walk(dash->finishStateName);
     // The striking dash comes home by playing "Teleport" from its script.
     if (StartsRoutine(*s, "EnableFastMove")) walk("Teleport");
+    if (StartsRoutine(*s, "FinishSkillMultiBomb")) walk("Final");  // the multi-bomb plays it after its slow
   };
   walk(skill);
   return out;
@@ -442,6 +444,9 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
     } else if (auto* leg = dynamic_cast<game::GormLeg*>(s)) {
       // A leg moves only by the steps its clip calls for.
       EXPECT_NE(leg->deltaXMove, 0) << n;
+    } else if (auto* bomb = dynamic_cast<game::MiniBomb*>(s)) {
+      // The multi-bomb's bombs fly by their own speed, not the straight flight's.
+      EXPECT_GT(bomb->moveSpeed, 0) << n;
     } else {
       EXPECT_GT(s->moveSpeedX, 0) << n;
     }
