@@ -1,0 +1,132 @@
+// Headless chromium driven through the DevTools protocol: start it on a fresh profile, talk to
+// its page, hear the page's console, tap through the browser's own input events, take pictures.
+// Shared by tools/web-shot.mjs and tools/test-web.mjs. Needs a node with WebSocket (20.10 or
+// later with --experimental-websocket, or 22).
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export function requireWebSocket(tool) {
+  if (typeof WebSocket !== 'undefined') return;
+  console.error(`${tool}: this node has no WebSocket; run it as node --experimental-websocket (node 20.10 or later)`);
+  process.exit(2);
+}
+
+// The text of a console call, as the page's own console would show it.
+export function consoleText(params) {
+  return params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
+}
+
+export class Browser {
+  // Starts chromium with a page of width x height; `onConsole(type, text)` hears the page.
+  static async start(width, height, onConsole = () => {}) {
+    const b = new Browser();
+    b.profile = mkdtempSync(join(tmpdir(), 'strikebar-chromium-'));
+    const flags = [
+      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--disable-quic', `--user-data-dir=${b.profile}`,
+      '--remote-debugging-port=0', `--window-size=${width},${height}`, 'about:blank',
+    ];
+    // Chromium will not start as root without this; users' runs keep the sandbox.
+    if (process.getuid?.() === 0) flags.unshift('--no-sandbox');
+    b.process = spawn(process.env.CHROMIUM || 'chromium', flags, { stdio: 'ignore' });
+    b.exited = new Promise((r) => b.process.on('exit', r));
+    b.process.on('error', (e) => console.error(`chromium: ${e.message}`));
+    b.onConsole = onConsole;
+    try {
+      await b.connect();
+      await b.send('Runtime.enable');
+      await b.send('Page.enable');
+      await b.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+    } catch (e) {
+      await b.close();
+      throw e;
+    }
+    return b;
+  }
+
+  async connect() {
+    const file = join(this.profile, 'DevToolsActivePort');
+    let url = null;
+    for (let i = 0; i < 300 && !url; i++) {
+      if (existsSync(file)) {
+        const [port] = readFileSync(file, 'utf8').split('\n');
+        const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
+        url = targets.find((t) => t.type === 'page')?.webSocketDebuggerUrl;
+      }
+      if (!url) await sleep(100);
+    }
+    if (!url) throw new Error('chromium did not open its DevTools port');
+    this.nextId = 1;
+    this.pending = new Map();
+    this.socket = new WebSocket(url);
+    await new Promise((resolve, reject) => {
+      this.socket.addEventListener('open', resolve);
+      this.socket.addEventListener('error', () => reject(new Error('no DevTools connection')));
+    });
+    this.socket.addEventListener('message', (event) => this.receive(JSON.parse(event.data)));
+  }
+
+  receive(msg) {
+    if (msg.id && this.pending.has(msg.id)) {
+      const p = this.pending.get(msg.id);
+      this.pending.delete(msg.id);
+      msg.error ? p.reject(new Error(msg.error.message)) : p.resolve(msg.result);
+    } else if (msg.method === 'Runtime.consoleAPICalled') {
+      this.onConsole(msg.params.type, consoleText(msg.params));
+    } else if (msg.method === 'Runtime.exceptionThrown') {
+      const d = msg.params.exceptionDetails;
+      this.onConsole('exception', d.exception?.description || d.text);
+    }
+  }
+
+  send(method, params = {}) {
+    const id = this.nextId++;
+    this.socket.send(JSON.stringify({ id, method, params }));
+    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
+  }
+
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.send('Runtime.evaluate', { expression, returnByValue: true });
+    if (exceptionDetails) throw new Error(`${expression} threw: ${exceptionDetails.text}`);
+    return result.value;
+  }
+
+  navigate(url) { return this.send('Page.navigate', { url }); }
+
+  // A tap at x,y: the mouse's left button, or with touch a finger.
+  async tap(x, y, touch = false) {
+    if (touch) {
+      await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+      await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await sleep(80);
+      await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      const base = { x, y, button: 'left', clickCount: 1 };
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
+      await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...base });
+      await sleep(80);
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...base });
+    }
+  }
+
+  async screenshot(out) {
+    const shot = await this.send('Page.captureScreenshot', { format: 'png' });
+    writeFileSync(out, Buffer.from(shot.data, 'base64'));
+  }
+
+  // Stops chromium, whatever state it is in, and removes its profile.
+  async close() {
+    try { this.socket?.close(); } catch { /* already closed */ }
+    if (this.process && this.process.exitCode === null && this.process.signalCode === null) {
+      this.process.kill();
+      await Promise.race([this.exited, sleep(3000)]);
+      if (this.process.exitCode === null && this.process.signalCode === null) this.process.kill('SIGKILL');
+    }
+    await sleep(200);
+    rmSync(this.profile, { recursive: true, force: true });
+  }
+}
