@@ -1,19 +1,12 @@
 // Headless chromium driven through the DevTools protocol: start it on a fresh profile, talk to
 // its page, hear the page's console, tap through the browser's own input events, take pictures.
-// Shared by tools/web-shot.mjs and tools/test-web.mjs. Needs a node with WebSocket (20.10 or
-// later with --experimental-websocket, or 22).
+// Shared by tools/web-shot.mjs and tools/test-web.mjs; Debian's node (18) is enough.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-export function requireWebSocket(tool) {
-  if (typeof WebSocket !== 'undefined') return;
-  console.error(`${tool}: this node has no WebSocket; run it as node --experimental-websocket (node 20.10 or later)`);
-  process.exit(2);
-}
 
 // The text of a console call, as the page's own console would show it.
 export function consoleText(params) {
@@ -28,11 +21,11 @@ export class Browser {
     const flags = [
       '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-quic', `--user-data-dir=${b.profile}`,
-      '--remote-debugging-port=0', `--window-size=${width},${height}`, 'about:blank',
+      '--remote-debugging-pipe', `--window-size=${width},${height}`, 'about:blank',
     ];
     // Chromium will not start as root without this; users' runs keep the sandbox.
     if (process.getuid?.() === 0) flags.unshift('--no-sandbox');
-    b.process = spawn(process.env.CHROMIUM || 'chromium', flags, { stdio: 'ignore' });
+    b.process = spawn(process.env.CHROMIUM || 'chromium', flags, { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
     b.exited = new Promise((r) => b.process.on('exit', r));
     b.process.on('error', (e) => console.error(`chromium: ${e.message}`));
     b.onConsole = onConsole;
@@ -48,26 +41,26 @@ export class Browser {
     return b;
   }
 
+  // The DevTools pipe (fds 3 and 4, NUL-separated JSON) needs no WebSocket, so Debian's own node
+  // drives it; the browser-wide connection is attached to the one page with a flat session.
   async connect() {
-    const file = join(this.profile, 'DevToolsActivePort');
-    let url = null;
-    for (let i = 0; i < 300 && !url; i++) {
-      if (existsSync(file)) {
-        const [port] = readFileSync(file, 'utf8').split('\n');
-        const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-        url = targets.find((t) => t.type === 'page')?.webSocketDebuggerUrl;
-      }
-      if (!url) await sleep(100);
-    }
-    if (!url) throw new Error('chromium did not open its DevTools port');
     this.nextId = 1;
     this.pending = new Map();
-    this.socket = new WebSocket(url);
-    await new Promise((resolve, reject) => {
-      this.socket.addEventListener('open', resolve);
-      this.socket.addEventListener('error', () => reject(new Error('no DevTools connection')));
+    let buffered = '';
+    this.process.stdio[4].on('data', (chunk) => {
+      const parts = (buffered + chunk.toString('utf8')).split('\0');
+      buffered = parts.pop();
+      for (const part of parts) if (part) this.receive(JSON.parse(part));
     });
-    this.socket.addEventListener('message', (event) => this.receive(JSON.parse(event.data)));
+    let page = null;
+    for (let i = 0; i < 300 && !page; i++) {
+      const { targetInfos } = await this.send('Target.getTargets', {}, false);
+      page = targetInfos.find((t) => t.type === 'page');
+      if (!page) await sleep(100);
+    }
+    if (!page) throw new Error('chromium opened no page');
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId: page.targetId, flatten: true }, false);
+    this.sessionId = sessionId;
   }
 
   receive(msg) {
@@ -83,9 +76,11 @@ export class Browser {
     }
   }
 
-  send(method, params = {}) {
+  send(method, params = {}, toPage = true) {
     const id = this.nextId++;
-    this.socket.send(JSON.stringify({ id, method, params }));
+    const message = { id, method, params };
+    if (toPage) message.sessionId = this.sessionId;
+    this.process.stdio[3].write(JSON.stringify(message) + '\0');
     return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
   }
 
@@ -120,7 +115,7 @@ export class Browser {
 
   // Stops chromium, whatever state it is in, and removes its profile.
   async close() {
-    try { this.socket?.close(); } catch { /* already closed */ }
+    try { this.process?.stdio[3]?.end(); } catch { /* already closed */ }
     if (this.process && this.process.exitCode === null && this.process.signalCode === null) {
       this.process.kill();
       await Promise.race([this.exited, sleep(3000)]);

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // `make test-web`: the browser build checked in headless chromium against the desktop build.
 //
-//   node --experimental-websocket tools/test-web.mjs BUILD_WEB_DIR DESKTOP_BINARY
+//   node tools/test-web.mjs BUILD_WEB_DIR DESKTOP_BINARY
 //
 // Serves BUILD_WEB_DIR on a free local port (stopped at the end, whatever happens), then in one
 // fresh browser profile: an autoplay page must print the desktop's summary line for the same
@@ -13,9 +13,8 @@ import { createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync 
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
-import { Browser, requireWebSocket, sleep } from './devtools.mjs';
+import { Browser, sleep } from './devtools.mjs';
 
-requireWebSocket('test-web');
 const [webDir, desktop] = process.argv.slice(2);
 if (!webDir || !desktop) {
   console.error('usage: test-web.mjs BUILD_WEB_DIR DESKTOP_BINARY');

@@ -2,16 +2,15 @@
 // Loads the web build in headless chromium through the DevTools protocol, echoes the page's
 // console, waits for the run's summary line (or a time-out) and saves a screenshot.
 //
-//   node --experimental-websocket tools/web-shot.mjs URL OUT.png [WIDTHxHEIGHT] [SECONDS] [X,Y]
+//   node tools/web-shot.mjs URL OUT.png [WIDTHxHEIGHT] [SECONDS] [X,Y]
 //
 // With X,Y the page gets a mouse tap there (through the browser's own input events) once the
 // wait is over, and the screenshot follows a second and a half later; touch:X,Y taps a finger.
 // WEB_SHOT_RUN=JS runs in the page once the wait is over (before the tap), and
 // WEB_SHOT_PRINT=JS is evaluated and printed then and again before the screenshot.
-// Needs chromium on PATH (or $CHROMIUM) and a node with WebSocket (20 with the flag above, or 22).
-import { Browser, requireWebSocket, sleep } from './devtools.mjs';
+// Needs chromium on PATH (or $CHROMIUM).
+import { Browser, sleep } from './devtools.mjs';
 
-requireWebSocket('web-shot');
 const [url, out, size = '1280x720', seconds = '20', tapAt = ''] = process.argv.slice(2);
 if (!url || !out) {
   console.error('usage: web-shot.mjs URL OUT.png [WIDTHxHEIGHT] [SECONDS] [X,Y]');
