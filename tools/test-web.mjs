@@ -76,7 +76,10 @@ function check(ok, what, detail = '') {
 async function pageSummary(browser, port, flags) {
   lines.length = 0;
   await browser.navigate(address(port, flags));
-  return waitForLine(isSummary, 'summary line');
+  const summary = await waitForLine(isSummary, 'summary line');
+  // The last save's copy to the browser's storage finishes before the page is left.
+  for (let i = 0; i < 100 && (await browser.evaluate('!!Module.strikebarKeeping')); i++) await sleep(50);
+  return summary;
 }
 
 function desktopSummary(dataDir, flags) {

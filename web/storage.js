@@ -30,6 +30,7 @@ mergeInto(LibraryManager.library, {
     // A save while a copy runs is copied right after it: the later copy carries both.
     if (s.busy) { s.again = true; return; }
     s.busy = true;
+    Module['strikebarKeeping'] = true;  // for whoever must not close the page mid-copy (test-web)
     FS.syncfs(false, function done(error) {
       if (s.again && !error) {
         s.again = false;
@@ -38,6 +39,7 @@ mergeInto(LibraryManager.library, {
       }
       s.busy = false;
       s.again = false;
+      Module['strikebarKeeping'] = false;
       callUserCallback(function () { _strikebar_storage_kept(error ? 0 : 1); });
     });
   },
