@@ -37,8 +37,22 @@ const address = (port, flags) => `http://127.0.0.1:${port}/strikebar.html?${new 
 const commandLine = (flags) => ['--headless', ...Object.entries(flags).flatMap(([k, v]) => [`--${k}`, v])];
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
+// Pages for the page's own fetch() (same site, so no CORS question): an answer, a missing page,
+// a long one and one that never answers.
+const MARKER = 'probe-marker';
+const ROUTES = {
+  '/net/ok': (res) => res.writeHead(200, { 'Content-Type': 'text/html' }).end(`<title>${MARKER}</title>`),
+  '/net/gone': (res) => res.writeHead(404).end('gone'),
+  '/net/long': (res) => res.writeHead(200).end('x'.repeat(5000)),
+  '/net/silent': () => {},
+};
 function serve() {
   const server = createServer((req, res) => {
+    const route = ROUTES[new URL(req.url, 'http://x').pathname];
+    if (route) {
+      route(res);
+      return;
+    }
     const path = normalize(join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
     if (!path.startsWith(root + '/') || !existsSync(path) || !statSync(path).isFile()) {
       res.writeHead(404).end();
@@ -131,6 +145,41 @@ async function checkMenu(browser, port) {
   check(errors.length === 0, 'no errors on the console', errors.join(' | '));
 }
 
+// The browser's side of the HTTP client, called as the game calls it; one request in the page.
+const FETCH_IN_PAGE = `(async (url, maxBytes, timeoutMs) => {
+  const bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
+  stringToUTF8(url, at, bytes);
+  const id = _strikebar_fetch_start(at, maxBytes, timeoutMs);
+  _free(at);
+  while (_strikebar_fetch_status(id) < 0) await new Promise((r) => setTimeout(r, 20));
+  const length = _strikebar_fetch_body_length(id), body = _malloc(length + 1);
+  _strikebar_fetch_copy_body(id, body);
+  const text = UTF8ToString(body, length);
+  _free(body);
+  const errorBytes = _strikebar_fetch_error(id, 0, 0) + 1, error = _malloc(errorBytes);
+  _strikebar_fetch_error(id, error, errorBytes);
+  const answer = { status: _strikebar_fetch_status(id), length, text, error: UTF8ToString(error) };
+  _free(error);
+  _strikebar_fetch_forget(id);
+  return answer;
+})`;
+
+async function checkFetch(browser, port) {
+  const base = `http://127.0.0.1:${port}`;
+  const cases = [
+    { name: 'an answer', url: `${base}/net/ok`, status: 200, text: `<title>${MARKER}</title>` },
+    { name: 'a missing page keeps its status', url: `${base}/net/gone`, status: 404, text: 'gone' },
+    { name: 'a long page is cut at the limit', url: `${base}/net/long`, status: 200, text: 'x'.repeat(80) },
+    { name: 'no answer times out', url: `${base}/net/silent`, status: 0, text: '', error: /timed out/ },
+    { name: 'a refused connection fails', url: 'http://127.0.0.1:9/', status: 0, text: '', error: /could not fetch/ },
+  ];
+  for (const c of cases) {
+    const got = await browser.evaluate(`${FETCH_IN_PAGE}(${JSON.stringify(c.url)}, 80, 800)`);
+    const ok = got.status === c.status && got.text === c.text && (c.error ? c.error.test(got.error) : got.error === '');
+    check(ok, `fetch: ${c.name}`, ok ? '' : JSON.stringify({ ...got, text: got.text.slice(0, 100) }));
+  }
+}
+
 async function main() {
   mkdirSync(shots, { recursive: true });
   const dataDir = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
@@ -141,6 +190,7 @@ async function main() {
     browser = active.browser = await Browser.start(WIDTH, HEIGHT, onConsole);
     await checkSummaries(browser, port, dataDir);
     await checkMenu(browser, port);
+    await checkFetch(browser, port);
     console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}`);
   } finally {
     await browser?.close();

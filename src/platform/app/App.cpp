@@ -182,15 +182,19 @@ std::optional<int> StartRun(RunState& r) {
   return std::nullopt;
 }
 
+int ReportContentError(const ContentError& e) {
+  std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
+  Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
+  return EXIT_CONTENT_ERROR;
+}
+
 // StartRun, with a bad data file's message given here when no caller is left to give it.
 std::optional<int> StartRunGuarded(RunState& r, bool callerCatches) {
   if (callerCatches) return StartRun(r);
   try {
     return StartRun(r);
   } catch (const ContentError& e) {
-    std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
-    Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
-    return EXIT_CONTENT_ERROR;
+    return ReportContentError(e);
   }
 }
 
@@ -224,9 +228,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
   try {
     return Run(options, std::move(player), hooks);
   } catch (const ContentError& e) {
-    std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
-    Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
-    return EXIT_CONTENT_ERROR;
+    return ReportContentError(e);
   }
 }
 
