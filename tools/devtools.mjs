@@ -30,10 +30,10 @@ export class Browser {
     b.process.on('error', (e) => console.error(`chromium: ${e.message}`));
     b.onConsole = onConsole;
     try {
+      b.width = width;
+      b.height = height;
       await b.connect();
-      await b.send('Runtime.enable');
-      await b.send('Page.enable');
-      await b.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+      await b.prepare();
     } catch (e) {
       await b.close();
       throw e;
@@ -59,8 +59,28 @@ export class Browser {
       if (!page) await sleep(100);
     }
     if (!page) throw new Error('chromium opened no page');
-    const { sessionId } = await this.send('Target.attachToTarget', { targetId: page.targetId, flatten: true }, false);
+    await this.attach(page.targetId);
+  }
+
+  async attach(targetId) {
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true }, false);
     this.sessionId = sessionId;
+    this.targetId = targetId;
+  }
+
+  // Closes the page's tab and goes on in a new one of the same profile (same site storage).
+  async replaceTab() {
+    const old = this.targetId;
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' }, false);
+    await this.send('Target.closeTarget', { targetId: old }, false);
+    await this.attach(targetId);
+    await this.prepare();
+  }
+
+  async prepare() {
+    await this.send('Runtime.enable');
+    await this.send('Page.enable');
+    await this.send('Emulation.setDeviceMetricsOverride', { width: this.width, height: this.height, deviceScaleFactor: 1, mobile: false });
   }
 
   receive(msg) {
@@ -68,6 +88,8 @@ export class Browser {
       const p = this.pending.get(msg.id);
       this.pending.delete(msg.id);
       msg.error ? p.reject(new Error(msg.error.message)) : p.resolve(msg.result);
+    } else if (msg.sessionId && msg.sessionId !== this.sessionId) {
+      // a closed tab's last words
     } else if (msg.method === 'Runtime.consoleAPICalled') {
       this.onConsole(msg.params.type, consoleText(msg.params));
     } else if (msg.method === 'Runtime.exceptionThrown') {

@@ -128,6 +128,10 @@ async function checkSummaries(browser, port, dataDir) {
   const back = JSON.parse(await pageSummary(browser, port, READ_BACK));
   check(back.storedCoins === coins && back.saved === true, 'a reload reads the stored coins back',
     `storedCoins ${back.storedCoins}, saved ${back.saved}`);
+  await browser.replaceTab();
+  const reopened = JSON.parse(await pageSummary(browser, port, READ_BACK));
+  check(reopened.storedCoins === coins && reopened.bestScore === JSON.parse(earned).bestScore,
+    'so does a new tab after the old one was closed', `storedCoins ${reopened.storedCoins}, bestScore ${reopened.bestScore}`);
 }
 
 async function checkMenu(browser, port) {
