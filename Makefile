@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSTRIKEBAR_WER
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(patsubst fuzz/corpus/%,%,$(wildcard fuzz/corpus/*))
 
-.PHONY: deps build run test test-asan bench fuzz clean install web web-deps serve-web
+.PHONY: deps build run test test-asan bench fuzz clean install web web-deps serve-web test-web
 
 deps:
 	@bash tools/install-deps
@@ -57,8 +57,8 @@ fuzz: deps
 	    -artifact_prefix=fuzz/corpus/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t; \
 	done
 
-# The browser build (in progress; not yet part of `make test`). Its libraries are built once from
-# Debian source packages into a cache outside the tree, which `make clean` leaves alone.
+# The browser build. Its libraries are built once from Debian source packages into a cache
+# outside the tree, which `make clean` leaves alone.
 WEB_DEPS ?= $(or $(STRIKEBAR_WEB_DEPS),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/strikebar-web)
 WEB_PORT ?= 8080
 WEB_BIND ?= 127.0.0.1
@@ -71,6 +71,13 @@ web: web-deps
 	@cmake --build build-web -j $(JOBS) -- --no-print-directory
 	@stat -c %s build-web/strikebar.html build-web/strikebar.js build-web/strikebar.wasm build-web/strikebar.data | \
 	  awk '{ s += $$1 } END { printf "build-web/strikebar.html: %.2f MB to download (html, js, wasm, data)\n", s / 1e6 }'
+
+# The page in headless chromium, held against the desktop game's summary lines (the desktop
+# game is built first when missing); CI runs it after `make test`.
+test-web: web
+	@$(CONFIGURE)
+	@cmake --build build -j $(JOBS) --target strikebar -- --no-print-directory >/dev/null
+	node tools/test-web.mjs build-web build/strikebar
 
 serve-web: web
 	@echo "serving build-web on http://$(WEB_BIND):$(WEB_PORT)/strikebar.html (WEB_BIND=0.0.0.0 for a phone on this network)"

@@ -4,12 +4,28 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/core/Script.h"
 #include "platform/http/HttpClient.h"
 
 namespace game {
+
+// One probe under way, for callers that wait for it frame by frame instead of blocking (the
+// browser answers a request only after the page has returned to it). Judged as CheckConnection.
+class ConnectionCheck {
+ public:
+  ConnectionCheck() = default;  // no probe: answers "offline" at the first poll
+  ConnectionCheck(std::string resource, std::string marker, std::unique_ptr<platform::HttpRequest> request);
+  // True once the answer is in `online`.
+  bool Poll(bool& online);
+
+ private:
+  std::string resource_;
+  std::string marker_;
+  std::unique_ptr<platform::HttpRequest> request_;
+};
 
 class NetworkManager : public platform::Script {
  public:
@@ -24,9 +40,14 @@ class NetworkManager : public platform::Script {
 
   // Requests the page named by the setting "probeUrl" and looks for "probeMarker" in its start.
   bool CheckConnection();
+  // The same request and judgement, answered through Poll (at the first poll on the desktop).
+  ConnectionCheck StartCheck();
   // The first 80 characters of the page, padded with NUL characters when it is shorter; the
   // empty string for any failure or a status outside 200..298.
   std::string GetHtmlFromUri(const std::string& resource);
+  // GetHtmlFromUri's reading of an answer that has come in.
+  static std::string HtmlOf(const std::string& resource, const platform::HttpResponse& response);
+  static bool HasMarker(const std::string& html, const std::string& marker);
 
   void ManualConnect() {}
   void ShowLeaderBoard() {}

@@ -60,12 +60,20 @@ void BonusCoinScript::ShowRateControls() {
     if (MenuControler* menu = MenuControler::instance.Get()) {
       menu->CheckConnectionThen(answer);
     } else {
-      NetworkManager* probe = NetworkManager::Instance.Get();
-      answer(probe && probe->CheckConnection());
+      StartRoutine(AnswerWhenProbed(answer));
     }
   } else if (a != RATE_CHOSEN) {
     SetActive(normalRateButton, true);
   }
+}
+
+// Answers at once on the desktop; in the browser a later frame brings the answer.
+platform::Routine BonusCoinScript::AnswerWhenProbed(std::function<void(bool)> answer) {
+  NetworkManager* probe = NetworkManager::Instance.Get();
+  ConnectionCheck check = probe ? probe->StartCheck() : ConnectionCheck();
+  bool online = false;
+  while (!check.Poll(online)) co_await platform::NextFrame{};
+  answer(online);
 }
 
 void BonusCoinScript::RewardVideoBtnClick() {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Script.h"
 
 namespace platform { class Text; }
@@ -36,6 +38,7 @@ class BonusCoinScript : public platform::Script {
 
  private:
   void ShowRateControls();
+  platform::Routine AnswerWhenProbed(std::function<void(bool)> answer);
 };
 
 }  // namespace game

@@ -222,7 +222,10 @@ void MenuControler::CheckConnectionThen(std::function<void(bool)> then) {
 platform::Routine MenuControler::ProbeAfterNotice(std::function<void(bool)> then) {
   co_await platform::NextFrame{};  // the notice is drawn at the end of the frame that asked
   NetworkManager* probe = NetworkManager::Instance.Get();
-  bool online = probe && probe->CheckConnection();
+  ConnectionCheck check = probe ? probe->StartCheck() : ConnectionCheck();
+  bool online = false;
+  // The desktop answers at once; the browser's answer comes in a later frame, the page drawn.
+  while (!check.Poll(online)) co_await platform::NextFrame{};
   checking_ = false;
   SetActive(checkingPanel, false);
   then(online);

@@ -55,6 +55,16 @@ struct NetworkManagerTest : ::testing::Test {
     return connected;
   }
 
+  // The polled form the browser needs; a client that answers at once answers at the first poll.
+  bool Polled(const std::string& url) {
+    settings.Set("probeUrl", url);
+    settings.Set("probeMarker", MARKER);
+    bool connected = true;
+    game::ConnectionCheck check = probe->StartCheck();
+    EXPECT_TRUE(check.Poll(connected)) << url;
+    return connected;
+  }
+
   test::TestWorld tw;
   LocalHttpServer server;
   platform::Settings settings;
@@ -82,7 +92,10 @@ TEST_F(NetworkManagerTest, ConnectedOnlyForASuccessWithTheMarkerInItsFirst80Char
       {"/broken", 500, MARKER, false},
   };
   for (const Case& c : cases) server.Route(c.path, c.status, c.body);
-  for (const Case& c : cases) EXPECT_EQ(Probe(server.Url(c.path)), c.connected) << c.path;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Probe(server.Url(c.path)), c.connected) << c.path;
+    EXPECT_EQ(Polled(server.Url(c.path)), c.connected) << c.path;
+  }
 }
 
 TEST_F(NetworkManagerTest, RedirectsAreFollowed) {
@@ -100,12 +113,15 @@ TEST_F(NetworkManagerTest, FailedRequestsAreNotConnected) {
   EXPECT_FALSE(Probe(server.Url("/silent")));
   EXPECT_FALSE(Probe("ftp://127.0.0.1/"));
   EXPECT_EQ(quick.asked.size(), 3u);
+  EXPECT_FALSE(Polled(server.Url("/silent")));
+  EXPECT_FALSE(Polled("ftp://127.0.0.1/"));
 }
 
 TEST_F(NetworkManagerTest, AClientThatThrowsStillOnlyMeansNotConnected) {
   ThrowingClient throwing;
   NetworkManager::UseClient(&throwing);
   EXPECT_FALSE(Probe(server.Url("/ok")));
+  EXPECT_FALSE(Polled(server.Url("/ok")));
   std::string html = "unset";
   EXPECT_NO_THROW(html = probe->GetHtmlFromUri(server.Url("/ok")));
   EXPECT_EQ(html, "");

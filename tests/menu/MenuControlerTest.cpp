@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "audio/SoundManager.h"
@@ -101,6 +103,62 @@ TEST_F(MenuControlerTest, TheCheckingNoticeIsDrawnForAFrameBeforeTheProbeBlocks)
   EXPECT_TRUE(Shown("Canvas/DailyRewardPanel"));
   tw.Step(3);
   EXPECT_EQ(http.Requests().size(), 1u);
+}
+
+// As the browser's client: the answer comes frames after the request, when `answer` is set.
+struct LaterClient : platform::HttpClient {
+  struct Request : platform::HttpRequest {
+    explicit Request(LaterClient& c) : client(c) {}
+    bool Poll(platform::HttpResponse& out) override {
+      if (!client.answer) return false;
+      out = *client.answer;
+      return true;
+    }
+    LaterClient& client;
+  };
+  platform::HttpResponse Get(const std::string&, size_t) override { return {}; }
+  std::unique_ptr<platform::HttpRequest> Start(const std::string&, size_t) override {
+    ++started;
+    return std::make_unique<Request>(*this);
+  }
+  std::optional<platform::HttpResponse> answer;
+  int started = 0;
+};
+
+TEST_F(MenuControlerTest, AnAnswerThatComesLaterKeepsTheNoticeUpWhileTheFramesRun) {
+  struct Case {
+    const char* name;
+    long status;
+    std::string body;
+    bool online;
+  } cases[] = {
+      {"the marker", 200, "<!doctype html><title>Example Domain</title>", true},
+      {"no marker", 200, "<html>Sign in to the hotel network</html>", false},
+      {"an error status", 503, "<title>Example Domain</title>", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaterClient later;
+    game::NetworkManager::UseClient(&later);
+    OpenMenu();
+    TapOn("Canvas/BtnGroup/DailyButton");
+    tw.Step(30);
+    EXPECT_EQ(later.started, 1);
+    EXPECT_TRUE(Shown("Canvas/CheckingPanel"));
+    EXPECT_FALSE(Shown("Canvas/DailyRewardPanel"));
+    EXPECT_FALSE(Shown("Canvas/NetworkPanel"));
+    platform::HttpResponse response;
+    response.ok = true;
+    response.status = c.status;
+    response.body = c.body;
+    later.answer = response;
+    tw.Step();
+    EXPECT_FALSE(Shown("Canvas/CheckingPanel"));
+    EXPECT_EQ(Shown("Canvas/DailyRewardPanel"), c.online);
+    EXPECT_EQ(Shown("Canvas/NetworkPanel"), !c.online);
+    EXPECT_EQ(later.started, 1);
+    game::NetworkManager::UseClient(&http);
+  }
 }
 
 TEST_F(MenuControlerTest, BackClosesTheOpenRosterThenQuits) {

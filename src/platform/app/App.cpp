@@ -25,6 +25,7 @@
 #include "platform/core/World.h"
 #include "platform/http/ProcessHttpClient.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/KeptData.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
@@ -181,14 +182,40 @@ std::optional<int> StartRun(RunState& r) {
   return std::nullopt;
 }
 
+int ReportContentError(const ContentError& e) {
+  std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
+  Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
+  return EXIT_CONTENT_ERROR;
+}
+
+// StartRun, with a bad data file's message given here when no caller is left to give it.
+std::optional<int> StartRunGuarded(RunState& r, bool callerCatches) {
+  if (callerCatches) return StartRun(r);
+  try {
+    return StartRun(r);
+  } catch (const ContentError& e) {
+    return ReportContentError(e);
+  }
+}
+
 int Run(const AppOptions& options, std::unique_ptr<ReplayPlayer> player, const GameHooks& hooks) {
   auto run = std::make_shared<RunState>();
   run->options = options;
   run->hooks = hooks;
   run->player = std::move(player);
-  if (auto code = StartRun(*run)) return *code;
-  RunMainLoop([run] { return RunFrame(*run); }, [run] { FinishRun(*run); });
-  return 0;
+  // The browser reads the kept progress in first and starts the run from its callback, so
+  // there a start-up failure can only be reported, not returned.
+  struct Start {
+    std::optional<int> code;
+    bool later = false;  // Run has returned: nobody up the stack catches
+  };
+  auto start = std::make_shared<Start>();
+  LoadKeptData(options.dataDir.empty() ? Paths::DataDir() : options.dataDir, [run, start] {
+    start->code = StartRunGuarded(*run, !start->later);
+    if (!start->code) RunMainLoop([run] { return RunFrame(*run); }, [run] { FinishRun(*run); });
+  });
+  start->later = true;
+  return start->code.value_or(0);
 }
 
 }  // namespace
@@ -201,9 +228,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
   try {
     return Run(options, std::move(player), hooks);
   } catch (const ContentError& e) {
-    std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
-    Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
-    return EXIT_CONTENT_ERROR;
+    return ReportContentError(e);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "platform/app/UrlOpener.h"
 #include "platform/app/sdl/SdlMixer.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/AudioSystem.h"
@@ -13,8 +14,7 @@
 namespace platform {
 
 WindowDriver::WindowDriver(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {
-  // Links open in the user's browser through SDL, never through a shell.
-  Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  Application::SetUrlOpener(OpenUrlOutside);
 }
 
 WindowDriver::~WindowDriver() { Application::SetUrlOpener(nullptr); }

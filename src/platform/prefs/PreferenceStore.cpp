@@ -9,6 +9,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/KeptData.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/RegularFile.h"
 
 using nlohmann::json;
@@ -114,7 +116,20 @@ bool PreferenceStore::Save() {
   // Keys come from code, but a stray byte must not make a save throw.
   bool ok = AtomicFile::Write(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
   NoteSave(ok);
+  // Where the written file is kept later (the browser), a copy that fails counts as this save
+  // failing. The store may be gone by then: the report goes to the one in use, if it is this file.
+  if (ok) {
+    KeepData([path = path_](const std::string& problem) {
+      PreferenceStore& current = Prefs::Current();
+      if (current.Path() == path) current.NoteKeepFailed(problem);
+    });
+  }
   return ok;
+}
+
+void PreferenceStore::NoteKeepFailed(const std::string& problem) {
+  Log::Error("cannot save " + path_ + ": " + problem);
+  NoteSave(false);
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }

@@ -25,6 +25,8 @@ class PreferenceStore {
   bool RetryFailedSave();
   // False from a failed save until the next one that reaches the disk (true before any save).
   bool LastSaveReachedDisk() const { return failedSaves_ == 0; }
+  // A save written but then not kept (the browser's storage refused the copy): a failed save.
+  void NoteKeepFailed(const std::string& problem);
 
   bool HasKey(const std::string& key) const;
   int32_t GetInt(const std::string& key) const;  // 0 for a missing key

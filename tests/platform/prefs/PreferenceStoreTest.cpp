@@ -247,6 +247,22 @@ TEST_F(PreferenceStoreTest, FailedSavesKeepEveryCoinUntilASaveReachesTheDisk) {
   }
 }
 
+// Where the written file is copied on later (the browser), a copy that fails is a failed save:
+// the notice shows, and the next retry writes (and so copies) everything again.
+TEST_F(PreferenceStoreTest, AWrittenFileThatWasNotKeptCountsAsAFailedSave) {
+  TempFolder folder;
+  PreferenceStore store(folder.File("prefs"));
+  store.SetInt("Coin", 40);
+  ASSERT_TRUE(store.Save());
+  Log::Clear();
+  store.NoteKeepFailed("the browser's storage could not be written");
+  EXPECT_FALSE(store.LastSaveReachedDisk());
+  EXPECT_TRUE(Log::Contains("cannot save " + folder.File("prefs") + ": the browser's storage could not be written"));
+  EXPECT_TRUE(store.RetryFailedSave());
+  EXPECT_TRUE(store.LastSaveReachedDisk());
+  EXPECT_TRUE(Log::Contains("after 1 failed save"));
+}
+
 TEST_F(PreferenceStoreTest, LoadClearsTemporariesOrphanedByACrash) {
   TempFolder::Write(dir.File("prefs.tmp-Ab12Cd"), "half");
   TempFolder::Write(dir.File("prefs.tmp-notmine"), "other");

@@ -7,6 +7,7 @@
 #include "platform/app/MainLoop.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace platform {
 
@@ -29,9 +30,20 @@ void Stop() {
   loop = {};
 }
 
+// The page shows which scene runs, for whoever drives it from outside (make test-web): a console
+// line at each change and Module.strikebarScene.
+void ReportScene() {
+  static int shown = -1;
+  int scene = SceneManager::ActiveSceneIndex();
+  if (scene == shown) return;
+  shown = scene;
+  EM_ASM({ Module.strikebarScene = $0; console.log("strikebar: scene " + $0); }, scene);
+}
+
 void OneFrame() {
   Loop& loop = Current();
   if (!loop.frame) return;
+  ReportScene();
   // Nothing up the stack catches here any more: a frame's bad data file ends the run with
   // the desktop's message instead of an uncaught exception in the page.
   try {

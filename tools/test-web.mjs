@@ -1,0 +1,225 @@
+#!/usr/bin/env node
+// `make test-web`: the browser build checked in headless chromium against the desktop build.
+//
+//   node tools/test-web.mjs BUILD_WEB_DIR DESKTOP_BINARY
+//
+// Serves BUILD_WEB_DIR on a free local port (stopped at the end, whatever happens), then in one
+// fresh browser profile: an autoplay page must print the desktop's summary line for the same
+// flags; a match that earns coins must print the desktop's line too, and a reload must read
+// the stored coins back; the menu must come up and a tap on Play (the browser's own mouse
+// events) must start a match. Screenshots go to BUILD_WEB_DIR/test-web/.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve } from 'node:path';
+import { Browser, sleep } from './devtools.mjs';
+
+const [webDir, desktop] = process.argv.slice(2);
+if (!webDir || !desktop) {
+  console.error('usage: test-web.mjs BUILD_WEB_DIR DESKTOP_BINARY');
+  process.exit(2);
+}
+const root = resolve(webDir);
+const shots = join(root, 'test-web');
+const WIDTH = 1280;
+const HEIGHT = 720;
+const PLAY = { x: 640, y: 315 };  // the menu's Play button in a 1280x720 page
+const STEP_SECONDS = 60;
+
+// The flags in both forms: the page's address and the desktop's command line.
+const REFERENCE = { scene: '1', seed: '7', frames: '600', autoplay: '0.8', summary: 'json' };
+// A match earning coins in 15 s of page: the first of these seeds whose desktop run stores any.
+const EARNING_SEEDS = ['3', '4', '5', '2', '6', '1', '8'];
+const earning = (seed) => ({ scene: '1', seed, frames: '900', autoplay: '0.8', summary: 'json' });
+const READ_BACK = { scene: '0', frames: '5', summary: 'json' };
+const address = (port, flags) => `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams({ ...flags, headless: '' })}`;
+const commandLine = (flags) => ['--headless', ...Object.entries(flags).flatMap(([k, v]) => [`--${k}`, v])];
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
+// Pages for the page's own fetch() (same site, so no CORS question): an answer, a missing page,
+// a long one and one that never answers.
+const MARKER = 'probe-marker';
+const ROUTES = {
+  '/net/ok': (res) => res.writeHead(200, { 'Content-Type': 'text/html' }).end(`<title>${MARKER}</title>`),
+  '/net/gone': (res) => res.writeHead(404).end('gone'),
+  '/net/long': (res) => res.writeHead(200).end('x'.repeat(5000)),
+  '/net/silent': () => {},
+};
+function serve() {
+  const server = createServer((req, res) => {
+    const route = ROUTES[new URL(req.url, 'http://x').pathname];
+    if (route) {
+      route(res);
+      return;
+    }
+    const path = normalize(join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
+    if (!path.startsWith(root + '/') || !existsSync(path) || !statSync(path).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+    createReadStream(path).pipe(res);
+  });
+  return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
+}
+
+const lines = [];
+function onConsole(type, text) {
+  lines.push({ type, text });
+  if (process.env.TEST_WEB_VERBOSE) console.log(`  [page ${type}] ${text}`);
+}
+async function waitForLine(test, what) {
+  const deadline = Date.now() + STEP_SECONDS * 1000;
+  for (;;) {
+    const line = lines.find((l) => test(l.text));
+    if (line) return line.text;
+    if (Date.now() > deadline) throw new Error(`no ${what} within ${STEP_SECONDS} s`);
+    await sleep(100);
+  }
+}
+const isSummary = (text) => text.startsWith('{') && text.includes('"frames"');
+
+let failures = 0;
+function check(ok, what, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
+  if (!ok) failures++;
+}
+
+// One page load with autoplay flags; its summary line.
+async function pageSummary(browser, port, flags) {
+  lines.length = 0;
+  await browser.navigate(address(port, flags));
+  const summary = await waitForLine(isSummary, 'summary line');
+  // The last save's copy to the browser's storage finishes before the page is left.
+  for (let i = 0; i < 100 && (await browser.evaluate('!!Module.strikebarKeeping')); i++) await sleep(50);
+  return summary;
+}
+
+function desktopSummary(dataDir, flags) {
+  const out = execFileSync(desktop, [...commandLine(flags), '--data-dir', dataDir], { encoding: 'utf8' });
+  return out.trim().split('\n').filter(isSummary).pop();
+}
+
+function pickEarning() {
+  for (const seed of EARNING_SEEDS) {
+    const scratch = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
+    try {
+      desktopSummary(scratch, REFERENCE);
+      if (JSON.parse(desktopSummary(scratch, earning(seed))).storedCoins > 0) return earning(seed);
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+  }
+  throw new Error(`none of the seeds ${EARNING_SEEDS.join(', ')} earns coins on the desktop in 900 frames`);
+}
+
+async function checkSummaries(browser, port, dataDir) {
+  const page = await pageSummary(browser, port, REFERENCE);
+  const desk = desktopSummary(dataDir, REFERENCE);
+  check(page === desk, 'the page prints the desktop summary line', page === desk ? page : `page ${page}\n     desktop ${desk}`);
+  const flags = pickEarning();
+  const earned = await pageSummary(browser, port, flags);
+  const deskEarned = desktopSummary(dataDir, flags);
+  check(earned === deskEarned, `a match that earns coins (seed ${flags.seed}) prints the desktop line`,
+    earned === deskEarned ? earned : `page ${earned}\n     desktop ${deskEarned}`);
+  const coins = JSON.parse(earned).storedCoins;
+  check(coins > 0, 'that match stored coins', String(coins));
+  const back = JSON.parse(await pageSummary(browser, port, READ_BACK));
+  check(back.storedCoins === coins && back.saved === true, 'a reload reads the stored coins back',
+    `storedCoins ${back.storedCoins}, saved ${back.saved}`);
+  await browser.replaceTab();
+  const reopened = JSON.parse(await pageSummary(browser, port, READ_BACK));
+  check(reopened.storedCoins === coins && reopened.bestScore === JSON.parse(earned).bestScore,
+    'so does a new tab after the old one was closed', `storedCoins ${reopened.storedCoins}, bestScore ${reopened.bestScore}`);
+}
+
+async function checkMenu(browser, port) {
+  lines.length = 0;
+  await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+  await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+  await sleep(2000);  // the menu's first frames and its fonts
+  await browser.screenshot(join(shots, 'menu.png'));
+  await browser.tap(PLAY.x, PLAY.y);
+  await waitForLine((t) => t === 'strikebar: scene 1', 'match after tapping Play');
+  check(await browser.evaluate('Module.strikebarScene') === 1, 'tapping Play starts a match');
+  await sleep(3000);
+  await browser.screenshot(join(shots, 'match.png'));
+  const errors = lines.filter((l) => l.type === 'error' || l.type === 'exception').map((l) => l.text);
+  check(errors.length === 0, 'no errors on the console', errors.join(' | '));
+}
+
+// The browser's side of the HTTP client, called as the game calls it; one request in the page.
+const FETCH_IN_PAGE = `(async (url, maxBytes, timeoutMs) => {
+  const bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
+  stringToUTF8(url, at, bytes);
+  const id = _strikebar_fetch_start(at, maxBytes, timeoutMs);
+  _free(at);
+  while (_strikebar_fetch_status(id) < 0) await new Promise((r) => setTimeout(r, 20));
+  const length = _strikebar_fetch_body_length(id), body = _malloc(length + 1);
+  _strikebar_fetch_copy_body(id, body);
+  const text = UTF8ToString(body, length);
+  _free(body);
+  const errorBytes = _strikebar_fetch_error(id, 0, 0) + 1, error = _malloc(errorBytes);
+  _strikebar_fetch_error(id, error, errorBytes);
+  const answer = { status: _strikebar_fetch_status(id), length, text, error: UTF8ToString(error) };
+  _free(error);
+  _strikebar_fetch_forget(id);
+  return answer;
+})`;
+
+async function checkFetch(browser, port) {
+  const base = `http://127.0.0.1:${port}`;
+  const cases = [
+    { name: 'an answer', url: `${base}/net/ok`, status: 200, text: `<title>${MARKER}</title>` },
+    { name: 'a missing page keeps its status', url: `${base}/net/gone`, status: 404, text: 'gone' },
+    { name: 'a long page is cut at the limit', url: `${base}/net/long`, status: 200, text: 'x'.repeat(80) },
+    { name: 'no answer times out', url: `${base}/net/silent`, status: 0, text: '', error: /timed out/ },
+    { name: 'a refused connection fails', url: 'http://127.0.0.1:9/', status: 0, text: '', error: /could not fetch/ },
+  ];
+  for (const c of cases) {
+    const got = await browser.evaluate(`${FETCH_IN_PAGE}(${JSON.stringify(c.url)}, 80, 800)`);
+    const ok = got.status === c.status && got.text === c.text && (c.error ? c.error.test(got.error) : got.error === '');
+    check(ok, `fetch: ${c.name}`, ok ? '' : JSON.stringify({ ...got, text: got.text.slice(0, 100) }));
+  }
+}
+
+async function main() {
+  mkdirSync(shots, { recursive: true });
+  const dataDir = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
+  const server = await serve();
+  let browser;
+  try {
+    const { port } = server.address();
+    browser = active.browser = await Browser.start(WIDTH, HEIGHT, onConsole);
+    await checkSummaries(browser, port, dataDir);
+    await checkMenu(browser, port);
+    await checkFetch(browser, port);
+    console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}`);
+  } finally {
+    await browser?.close();
+    server.closeAllConnections?.();
+    server.close();
+    rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+// However the browser behaves, the run ends, and takes chromium with it.
+const active = { browser: null };
+function abandon(why) {
+  console.error(`test-web: ${why}`);
+  active.browser?.process.kill('SIGKILL');
+  process.exit(1);
+}
+const guard = setTimeout(() => abandon('still running after 5 minutes; giving up'), 5 * 60 * 1000);
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => abandon(`stopped by ${signal}`));
+main()
+  .catch((e) => {
+    console.error(`FAIL test-web: ${e.message}`);
+    failures++;
+  })
+  .finally(() => {
+    clearTimeout(guard);
+    console.log(failures ? `test-web: ${failures} failed` : 'test-web: all passed');
+    process.exit(failures ? 1 : 0);
+  });
