@@ -10,6 +10,8 @@
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
 #include "match/MatchStats.h"
+#include "match/PlayerSpawner.h"
+#include "platform/prefs/Prefs.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -18,9 +20,23 @@ struct Hand {
   uint64_t seed;
   float hitRate;
   int minMatches;
+  const char* fighter = nullptr;  // a fighter template of the roster; the stored choice when null
 };
 
-void PrintTo(const Hand& h, std::ostream* os) { *os << "seed " << h.seed << " at " << h.hitRate; }
+void PrintTo(const Hand& h, std::ostream* os) {
+  *os << "seed " << h.seed << " at " << h.hitRate;
+  if (h.fighter) *os << " as " << h.fighter;
+}
+
+// The roster place of a fighter template in the match's player spawner; -1 when it is not there.
+int32_t RosterIndex(const std::string& fighter) {
+  test::TestWorld tw;
+  tw.LoadScene("match");
+  const auto& players = game::PlayerSpawner::instance->players;
+  for (size_t i = 0; i < players.size(); ++i)
+    if (players[i].name == fighter) return static_cast<int32_t>(i);
+  return -1;
+}
 
 class LongRun : public ::testing::TestWithParam<Hand> {};
 
@@ -31,8 +47,11 @@ constexpr int FRAMES = 24000;  // 400 s of frames
 
 TEST_P(LongRun, MatchesKeepEndingAndExchangesKeepOpening) {
   const Hand hand = GetParam();
+  int32_t place = hand.fighter ? RosterIndex(hand.fighter) : 0;
+  ASSERT_GE(place, 0) << hand.fighter << " is not in the roster";
   game::MatchStats::Reset();
   test::TestWorld tw(hand.seed);
+  if (hand.fighter) platform::Prefs::SetInt("indexPlayer", place);
   game::InstallServicesHook(tw.World());
   tw.World().AddSystem<game::AutoPlayer>(hand.hitRate, hand.seed);
   tw.LoadScene("match");
@@ -63,5 +82,20 @@ INSTANTIATE_TEST_SUITE_P(SeedsAndHands, LongRun,
                            return "Seed" + std::to_string(info.param.seed) + "Hit" +
                                   std::to_string(static_cast<int>(info.param.hitRate * 100));
                          });
+
+// The specials that move the fighter, slow the game, cling, dodge or strike more than once, each
+// played for a long run by a fighter that has it.
+INSTANTIATE_TEST_SUITE_P(
+    Specials, LongRun,
+    ::testing::Values(Hand{3, 0.5f, 2, "fighters/Zane"}, Hand{9, 0.5f, 2, "fighters/Sora"},
+                      Hand{2, 0.5f, 2, "fighters/Ryn"}, Hand{7, 0.5f, 2, "fighters/Kira"},
+                      Hand{4, 0.5f, 2, "fighters/Bolt"}, Hand{10, 0.5f, 2, "fighters/Gale"},
+                      Hand{12, 0.5f, 2, "fighters/Oni"}, Hand{5, 0.5f, 2, "fighters/Tetsu"},
+                      Hand{6, 0.5f, 2, "fighters/Rook"}, Hand{8, 0.5f, 2, "fighters/Tempest"},
+                      Hand{11, 0.5f, 2, "fighters/Drake"}),
+    [](const ::testing::TestParamInfo<Hand>& info) {
+      std::string name = info.param.fighter;
+      return name.substr(name.find('/') + 1) + "Seed" + std::to_string(info.param.seed);
+    });
 
 }  // namespace
