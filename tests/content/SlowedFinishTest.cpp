@@ -23,14 +23,16 @@
 #include "platform/render/sdl/SoftwareRenderTarget.h"
 #include "skills/MiniBomb.h"
 #include "skills/SlowMotion.h"
+#include "support/MatchRoster.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr int32_t RYN = 1, KIRA = 10;  // in the match's roster
-constexpr int32_t ASHMAW = 4;          // in the match's enemy pool
+int32_t Ryn() { return test::RosterPlace("fighters/Ryn"); }
+int32_t Kira() { return test::RosterPlace("fighters/Kira"); }
+int32_t Ashmaw() { return test::PoolPlace("enemies/Ashmaw"); }
 
 struct Match {
   test::TestWorld w;
@@ -74,7 +76,7 @@ struct Match {
 };
 
 TEST(SlowedFinish, SlowsTheGameForItsFinishThenPlaysTheFinalPoseAtFullSpeed) {
-  Match m(RYN);
+  Match m(Ryn());
   ASSERT_TRUE(m.player && m.enemy);
   float health = m.enemy->health;
   m.StartMultiBomb();
@@ -108,7 +110,7 @@ TEST(SlowedFinish, AMoveCutShortNeverLeavesTheGameSlowed) {
       {"match left", [](Match&) { game::GameController::Instance->Replay(); }, 1, false},
   };
   for (const Case& c : cases) {
-    Match m(RYN);
+    Match m(Ryn());
     ASSERT_TRUE(m.player && m.enemy) << c.name;
     m.StartMultiBomb();
     ASSERT_FLOAT_EQ(Time::Scale(), 0.2f) << c.name;
@@ -142,7 +144,7 @@ TEST(SlowedFinish, AMoveCutShortNeverLeavesTheGameSlowed) {
 
 // An enemy's slowed special that its fall cuts short gives the game its full speed back at once.
 TEST(SlowedFinish, AnEnemysSlowedSpecialCutByItsFallEndsTheSlow) {
-  Match m(RYN, ASHMAW);
+  Match m(Ryn(), Ashmaw());
   ASSERT_TRUE(m.player && m.enemy);
   m.enemy->StartRoutine("SpecialAttack");
   for (int i = 0; i < 300 && !game::SlowMotion::Active(); ++i) m.w.Step();
@@ -177,20 +179,20 @@ TEST(SlowedFinish, EveryStateThatSlowsTheGameEndsTheSlowItself) {
 TEST(SlowedFinish, DrawsTheMovesForTheDocs) {
   if (!std::getenv("STRIKEBAR_DOCS_DIR")) GTEST_SKIP() << "set STRIKEBAR_DOCS_DIR to draw them";
   {
-    Match m(RYN);
+    Match m(Ryn());
     m.StartMultiBomb();
     m.w.StepSeconds(0.4f);  // real seconds: the bombs hover, the first home in
     m.Shot("kit-ryn-multibomb.png");
   }
   {
-    Match m(KIRA);
+    Match m(Kira());
     m.player->indexOfSkill = 2;
     m.player->Attack();
     m.w.StepSeconds(0.45f + 0.4f + 0.2f);
     m.Shot("kit-ryn-multiblast.png");
   }
   {
-    Match m(RYN, ASHMAW);
+    Match m(Ryn(), Ashmaw());
     m.enemy->indexOfSkill = 0;
     m.enemy->StartRoutine("Attack");
     m.w.StepSeconds(1 + 0.45f + 0.15f);

@@ -10,8 +10,8 @@
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
 #include "match/MatchStats.h"
-#include "match/PlayerSpawner.h"
 #include "platform/prefs/Prefs.h"
+#include "support/MatchRoster.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -28,15 +28,6 @@ void PrintTo(const Hand& h, std::ostream* os) {
   if (h.fighter) *os << " as " << h.fighter;
 }
 
-// The roster place of a fighter template in the match's player spawner; -1 when it is not there.
-int32_t RosterIndex(const std::string& fighter) {
-  test::TestWorld tw;
-  tw.LoadScene("match");
-  const auto& players = game::PlayerSpawner::instance->players;
-  for (size_t i = 0; i < players.size(); ++i)
-    if (players[i].name == fighter) return static_cast<int32_t>(i);
-  return -1;
-}
 
 class LongRun : public ::testing::TestWithParam<Hand> {};
 
@@ -47,7 +38,7 @@ constexpr int FRAMES = 24000;  // 400 s of frames
 
 TEST_P(LongRun, MatchesKeepEndingAndExchangesKeepOpening) {
   const Hand hand = GetParam();
-  int32_t place = hand.fighter ? RosterIndex(hand.fighter) : 0;
+  int32_t place = hand.fighter ? test::RosterPlace(hand.fighter) : 0;
   ASSERT_GE(place, 0) << hand.fighter << " is not in the roster";
   game::MatchStats::Reset();
   test::TestWorld tw(hand.seed);

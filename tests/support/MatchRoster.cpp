@@ -1,0 +1,45 @@
+// Reads the spawners' lists out of the match scene file.
+#include "support/MatchRoster.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/TestWorld.h"
+
+namespace test {
+
+namespace {
+
+// The named list of the first component of `type` anywhere in the scene's object tree.
+const nlohmann::json* FindList(const nlohmann::json& object, const char* type, const char* field) {
+  if (object.contains("components"))
+    for (const auto& c : object["components"])
+      if (c.value("type", "") == type && c.contains(field)) return &c[field];
+  if (object.contains("children"))
+    for (const auto& child : object["children"])
+      if (const nlohmann::json* found = FindList(child, type, field)) return found;
+  return nullptr;
+}
+
+int32_t Place(const char* type, const char* field, const std::string& name) {
+  std::ifstream in(TestWorld::AssetsDir() + "/scenes/match.json");
+  nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json* list = nullptr;
+  if (scene.is_object() && scene.contains("objects"))
+    for (const auto& o : scene["objects"])
+      if ((list = FindList(o, type, field))) break;
+  if (list)
+    for (size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i] == name) return static_cast<int32_t>(i);
+  ADD_FAILURE() << name << " is not in the match scene's " << type << "." << field;
+  return -1;
+}
+
+}  // namespace
+
+int32_t RosterPlace(const std::string& fighter) { return Place("PlayerSpawner", "players", fighter); }
+int32_t PoolPlace(const std::string& enemy) { return Place("EnemySpawner", "enemies", enemy); }
+
+}  // namespace test
