@@ -40,6 +40,15 @@ void Build(World& world, int count, std::vector<SceneObject*>& out) {
   }
 }
 
+// Both sizes start from caches holding none of the world, as after a frame of other work; else
+// the 1,000 objects, just built, are all still cached and the 16,000 are not.
+void EvictCaches() {
+  static std::vector<unsigned char> other(size_t{64} << 20);
+  unsigned sum = 0;
+  for (size_t i = 0; i < other.size(); i += 64) sum += ++other[i];
+  benchmark::DoNotOptimize(sum);
+}
+
 void BM_Teardown(benchmark::State& state) {
   RegisterRuntimeClasses();
   Registry::Global().Register<Waiter>("TeardownWaiter");
@@ -54,6 +63,7 @@ void BM_Teardown(benchmark::State& state) {
     world->GetTime().fixedStep = 1.0f / 60;  // a physics step every frame, so the bodies exist
     Build(*world, count, objects);
     world->Step(1.0f / 60);
+    EvictCaches();
     state.ResumeTiming();
     for (SceneObject* o : objects) world->Destroy(o);
     world->Step(1.0f / 60);  // the end of the frame frees them

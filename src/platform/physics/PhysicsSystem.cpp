@@ -147,12 +147,12 @@ void PhysicsSystem::Sync() {
 void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   bool live = Live(rb.Object());
   Transform& t = rb.GetTransform();
-  Pose2D pose = Pose2D::Of(t);
-  if (!rb.body_) CreateBody(rb, pose);
+  if (!rb.body_) CreateBody(rb, Pose2D::Of(t));
   ApplyBodySettings(rb);
   b2Body& b = *rb.body_;
   if (b.IsEnabled() != live) b.SetEnabled(live);
-  if (!live) return;
+  if (!live) return;  // a body being torn down needs no pose
+  Pose2D pose = Pose2D::Of(t);
   if (b.GetType() == b2_dynamicBody) {
     if (t.Version() != rb.version_) {
       Place(b, pose);
@@ -224,8 +224,10 @@ void PhysicsSystem::ApplyMass(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::SyncCollider(Collider2D& c) {
-  Pose2D pose = Pose2D::Of(c.GetTransform());
   Rigidbody2D* rb = c.AttachedRigidbody();
+  // Only a standing box or a new own body needs the pose of a box that stands in nothing.
+  bool posed = Live(c.Object()) || (!rb && !c.ownBody_);
+  Pose2D pose = posed ? Pose2D::Of(c.GetTransform()) : Pose2D{};
   b2Body* host = nullptr;
   if (rb && rb->body_) {
     host = rb->body_;

@@ -17,7 +17,12 @@ Pose2D Pose2D::Of(const Transform& t) {
   p.facingRight = t.FacingRight();
   Vec3 s = t.LossyScale();
   p.scale = {s.x, s.y};
-  Vec3 xAxis = t.Rotation().Rotate({1, 0, 0});
+  Quat q = t.Rotation();
+  if (q.x == 0 && q.y == 0 && q.z == 0) {  // unturned, as most boxes are: what the sums below give
+    p.angle = 0;
+    return p;
+  }
+  Vec3 xAxis = q.Rotate({1, 0, 0});
   // Mirrored, the x axis points the other way and the turn about z is reversed.
   p.angle = p.facingRight ? std::atan2(xAxis.y, xAxis.x) : std::atan2(-xAxis.y, -xAxis.x);
   return p;

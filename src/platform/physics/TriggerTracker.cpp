@@ -32,23 +32,34 @@ bool LayersMeet(const b2Filter& a, const b2Filter& b) {
   return (a.maskBits & b.categoryBits) != 0 && (b.maskBits & a.categoryBits) != 0;
 }
 
+// The boxes a query box meets, with the trigger tests that decide a pair; the exact test always
+// runs trigger first so that a pair comes out the same whichever side asked.
 class PairQuery : public b2QueryCallback {
  public:
-  PairQuery(b2Fixture* trigger, const b2AABB& box, std::vector<Collider2D*>& out)
-      : trigger_(trigger), box_(box), out_(out) {}
+  enum class Seek { Any, TriggersOnly };
+  PairQuery(b2Fixture* self, const b2AABB& box, Seek seek, std::vector<b2Fixture*>& out)
+      : self_(self), box_(box), seek_(seek), out_(out) {}
   bool ReportFixture(b2Fixture* other) override {
-    if (other == trigger_ || other->GetBody() == trigger_->GetBody()) return true;
-    if (!LayersMeet(trigger_->GetFilterData(), other->GetFilterData())) return true;
-    // Two triggers meet in both queries; the one made first keeps the pair.
-    if (other->IsSensor() && ColliderOf(other)->Id() < ColliderOf(trigger_)->Id()) return true;
-    if (ShapesOverlap(trigger_, box_, other)) out_.push_back(ColliderOf(other));
+    if (other == self_ || other->GetBody() == self_->GetBody()) return true;
+    if (seek_ == Seek::TriggersOnly && !other->IsSensor()) return true;
+    if (!LayersMeet(self_->GetFilterData(), other->GetFilterData())) return true;
+    if (self_->IsSensor() && other->IsSensor()) {
+      // Two triggers meet in both queries; the one made first keeps the pair.
+      if (ColliderOf(other)->Id() < ColliderOf(self_)->Id()) return true;
+      if (ShapesOverlap(self_, box_, other)) out_.push_back(other);
+    } else if (self_->IsSensor()) {
+      if (ShapesOverlap(self_, box_, other)) out_.push_back(other);
+    } else if (ShapesOverlap(other, TightBox(other), self_)) {
+      out_.push_back(other);
+    }
     return true;
   }
 
  private:
-  b2Fixture* trigger_;
+  b2Fixture* self_;
   b2AABB box_;
-  std::vector<Collider2D*>& out_;
+  Seek seek_;
+  std::vector<b2Fixture*>& out_;
 };
 
 bool CanReceive(const Collider2D& c) { return c.Object().ActiveInHierarchy() && !c.Object().IsDestroyed(); }
@@ -70,21 +81,47 @@ void DeliverTo(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, bo
 
 }  // namespace
 
+// Every trigger pair is found from one of its sides: from each trigger, or, when solid boxes are
+// fewer, from each solid box, plus from the triggers whose layers meet another trigger's.
 void TriggerTracker::FindPairs(b2World& world, const std::vector<Collider2D*>& colliders) {
   found_.clear();
-  std::vector<Collider2D*> touching;
+  triggers_.clear();
+  solids_.clear();
+  uint16_t triggerCategories = 0, triggerMasks = 0;
   for (Collider2D* c : colliders) {
     b2Fixture* f = c ? c->fixture_ : nullptr;
-    if (!f || !f->IsSensor() || !f->GetBody()->IsEnabled()) continue;
-    touching.clear();
-    b2AABB box = TightBox(f);
-    PairQuery query(f, box, touching);
-    world.QueryAABB(&query, box);
-    for (Collider2D* o : touching)
-      found_.push_back(c->Id() < o->Id() ? Pair{c->Id(), o->Id(), c, o} : Pair{o->Id(), c->Id(), o, c});
+    if (!f || !f->GetBody()->IsEnabled()) continue;
+    if (!f->IsSensor()) {
+      solids_.push_back(f);
+      continue;
+    }
+    triggers_.push_back(f);
+    triggerCategories |= f->GetFilterData().categoryBits;
+    triggerMasks |= f->GetFilterData().maskBits;
+  }
+  if (triggers_.empty()) return;
+  bool fromSolids = solids_.size() < triggers_.size();
+  if (fromSolids)
+    for (b2Fixture* f : solids_) Query(world, f, true);
+  for (b2Fixture* f : triggers_) {
+    const b2Filter& filter = f->GetFilterData();
+    bool meetsTriggers = (filter.maskBits & triggerCategories) != 0 && (filter.categoryBits & triggerMasks) != 0;
+    if (!fromSolids || meetsTriggers) Query(world, f, fromSolids);
   }
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+}
+
+void TriggerTracker::Query(b2World& world, b2Fixture* f, bool triggersOnly) {
+  touching_.clear();
+  b2AABB box = TightBox(f);
+  PairQuery query(f, box, triggersOnly ? PairQuery::Seek::TriggersOnly : PairQuery::Seek::Any, touching_);
+  world.QueryAABB(&query, box);
+  Collider2D* c = ColliderOf(f);
+  for (b2Fixture* of : touching_) {
+    Collider2D* o = ColliderOf(of);
+    found_.push_back(c->Id() < o->Id() ? Pair{c->Id(), o->Id(), c, o} : Pair{o->Id(), c->Id(), o, c});
+  }
 }
 
 void TriggerTracker::Update(b2World& world, const std::vector<Collider2D*>& colliders) {

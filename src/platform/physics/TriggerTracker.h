@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class b2Fixture;
 class b2World;
 
 namespace platform {
@@ -32,9 +33,11 @@ class TriggerTracker {
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
   };
   void FindPairs(b2World& world, const std::vector<Collider2D*>& colliders);
+  void Query(b2World& world, b2Fixture* fixture, bool triggersOnly);
 
   std::vector<Pair> pairs_;  // sorted; every collider here is alive
   std::vector<Pair> found_;
+  std::vector<b2Fixture*> triggers_, solids_, touching_;  // kept to save allocations
 };
 
 }  // namespace platform

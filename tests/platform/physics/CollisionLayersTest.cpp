@@ -57,6 +57,43 @@ INSTANTIATE_TEST_SUITE_P(Matrix, LayerPairs,
                                            MeetCase{"Zones", "Zones", false}, MeetCase{"Default", "Zones", true},
                                            MeetCase{"Default", "Default", true}));
 
+// Pairs are looked for from the triggers or, when solid boxes are fewer, from the solid boxes;
+// either way the same pairs come out, the turned box tested by its shape, not its bounds.
+struct CrowdCase {
+  const char* label;
+  bool zonesMeetZones;
+  int farPosts;  // solid boxes far away: with 5, solids outnumber the triggers
+};
+void PrintTo(const CrowdCase& c, std::ostream* os) { *os << c.label; }
+
+class Crowds : public Layers, public ::testing::WithParamInterface<CrowdCase> {};
+
+TEST_P(Crowds, TheSamePairsWhicheverSideIsAsked) {
+  const CrowdCase& c = GetParam();
+  CollisionLayers::Global().SetMeet("Zones", "Zones", c.zonesMeetZones);
+  SceneObject* wall = MakeBox(tw, {"Wall", {0, 0}});
+  wall->transform.SetRotation(Quat::Euler(0, 0, 45));
+  wall->GetComponent<BoxCollider2D>()->SetLayer("Fighters");
+  Trigger("S1", "Shots", {0.6f, 0});
+  Trigger("S2", "Shots", {-0.6f, 0});
+  SceneObject* corner = MakeBox(tw, {"S3", {0.8f, 0.8f}, {0.4f, 0.4f}, Kind::Kinematic, true});
+  corner->GetComponent<BoxCollider2D>()->SetLayer("Shots");  // inside the wall's bounds, off its shape
+  Trigger("Z1", "Zones", {5, 0});
+  Trigger("Z2", "Zones", {5.5f, 0});
+  for (int i = 0; i < c.farPosts; ++i)
+    MakeBox(tw, {"Post", {-20.0f - 2 * static_cast<float>(i), 0}})->GetComponent<BoxCollider2D>()->SetLayer("Fighters");
+  StepPhysics(tw, 2);
+  Strings expected{"Wall+S1", "S1+Wall", "Wall+S2", "S2+Wall"};
+  if (c.zonesMeetZones) expected.insert(expected.end(), {"Z1+Z2", "Z2+Z1"});
+  EXPECT_EQ(Reports(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, Crowds,
+                         ::testing::Values(CrowdCase{"FromSolids", false, 0}, CrowdCase{"FromSolidsAndZones", true, 0},
+                                           CrowdCase{"FromTriggers", false, 5},
+                                           CrowdCase{"FromTriggersWithZones", true, 5}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(Layers, SolidBoxesOnLayersThatDoNotMeetPassThroughEachOther) {
   SceneObject* ground = MakeBox(tw, {"Ground", {0, -0.5f}, {20, 1}});
   ground->GetComponent<BoxCollider2D>()->SetLayer("Fighters");
