@@ -36,7 +36,8 @@ const REFERENCE = { scene: '1', seed: '7', frames: '600', autoplay: '0.8', summa
 const EARNING_SEEDS = ['3', '4', '5', '2', '6', '1', '8'];
 const earning = (seed) => ({ scene: '1', seed, frames: '900', autoplay: '0.8', summary: 'json' });
 const READ_BACK = { scene: '0', frames: '5', summary: 'json' };
-const address = (port, flags) => `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams({ ...flags, headless: '' })}`;
+const address = (port, flags, drawn = false) =>
+  `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams(drawn ? flags : { ...flags, headless: '' })}`;
 const commandLine = (flags) => ['--headless', ...Object.entries(flags).flatMap(([k, v]) => [`--${k}`, v])];
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
@@ -90,9 +91,9 @@ function check(ok, what, detail = '') {
 }
 
 // One page load with autoplay flags; its summary line.
-async function pageSummary(browser, port, flags) {
+async function pageSummary(browser, port, flags, drawn = false) {
   lines.length = 0;
-  await browser.navigate(address(port, flags));
+  await browser.navigate(address(port, flags, drawn));
   const summary = await waitForLine(isSummary, 'summary line');
   // The last save's copy to the browser's storage finishes before the page is left.
   for (let i = 0; i < 100 && (await browser.evaluate('!!Module.strikebarKeeping')); i++) await sleep(50);
@@ -210,24 +211,31 @@ async function checkDesktopReplayInPage(browser, port, scratch) {
 }
 
 // Page -> desktop: the page records a match, the framed lines on its console are the file, and
-// the desktop replays it to the page's own summary line.
+// the desktop replays it to the page's own summary line; also a drawn page, whose recording
+// holds every frame's measured step.
 async function checkPageRecordingOnDesktop(browser, port, scratch) {
-  const flags = { scene: '1', seed: '21', frames: '1200', autoplay: '0.3', summary: 'json', record: '1' };
-  const page = await pageSummary(browser, port, flags);
-  const end = await waitForLine((t) => t.startsWith('strikebar-replay-end '), 'end of the recording');
-  const texts = lines.map((l) => l.text);
-  const body = texts.slice(texts.indexOf('strikebar-replay-begin') + 1, texts.indexOf(end))
-    .filter((t) => t.startsWith('strikebar-replay: ')).map((t) => t.slice('strikebar-replay: '.length));
-  check(String(body.length) === end.split(' ')[1] && body.length > 0, 'the page prints its whole recording',
-    `${body.length} lines, ${end}`);
-  const file = join(scratch, 'from-page.jsonl');
-  writeFileSync(file, body.map((l) => `${l}\n`).join(''));
-  const text = readFileSync(file, 'utf8');
-  check(tapsIn(text) > 0 && text === await browser.evaluate('Module.strikebarRecording'),
-    'the collected lines are the page\'s file, taps and all', `${tapsIn(text)} taps`);
-  const desk = desktopSummary(join(scratch, 'play2'), { replay: file, summary: 'json' });
-  check(desk === page, 'the page\'s recording replays on the desktop to the page\'s line',
-    desk === page ? desk : `page ${page}\n     desktop ${desk}`);
+  const cases = [
+    { how: 'a headless page', drawn: false, flags: { scene: '1', seed: '21', frames: '1200', autoplay: '0.3' } },
+    { how: 'a drawn page', drawn: true, flags: { scene: '1', seed: '5', frames: '600', autoplay: '0.8' } },
+  ];
+  for (const c of cases) {
+    const page = await pageSummary(browser, port, { ...c.flags, summary: 'json', record: '1' }, c.drawn);
+    const end = await waitForLine((t) => t.startsWith('strikebar-replay-end '), 'end of the recording');
+    const texts = lines.map((l) => l.text);
+    const body = texts.slice(texts.indexOf('strikebar-replay-begin') + 1, texts.indexOf(end))
+      .filter((t) => t.startsWith('strikebar-replay: ')).map((t) => t.slice('strikebar-replay: '.length));
+    check(String(body.length) === end.split(' ')[1] && body.length > 0, `${c.how} prints its whole recording`,
+      `${body.length} lines, ${end}`);
+    const file = join(scratch, `from-page-${c.flags.seed}.jsonl`);
+    writeFileSync(file, body.map((l) => `${l}\n`).join(''));
+    const text = readFileSync(file, 'utf8');
+    const steps = text.split('\n').filter((l) => l.includes('"e":"step"')).length;
+    check(tapsIn(text) > 0 && (steps > 0) === c.drawn && text === await browser.evaluate('Module.strikebarRecording'),
+      `the collected lines are ${c.how}'s file, taps and all`, `${tapsIn(text)} taps, ${steps} steps`);
+    const desk = desktopSummary(join(scratch, `play-${c.flags.seed}`), { replay: file, summary: 'json' });
+    check(desk === page, `${c.how}'s recording replays on the desktop to the page's line`,
+      desk === page ? desk : `page ${page}\n     desktop ${desk}`);
+  }
 }
 
 // Replays the page must not start: a name that is not a plain file beside the page is refused
