@@ -7,9 +7,12 @@
 // fresh browser profile: an autoplay page must print the desktop's summary line for the same
 // flags; a match that earns coins must print the desktop's line too, and a reload must read
 // the stored coins back; the menu must come up and a tap on Play (the browser's own mouse
-// events) must start a match. Screenshots go to BUILD_WEB_DIR/test-web/.
-import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+// events) must start a match; replays must cross both ways (a desktop recording played in the
+// page, a page's recording played on the desktop, each giving the same summary line), and a
+// replay address that is not a plain file name beside the page must be refused. Screenshots go
+// to BUILD_WEB_DIR/test-web/.
+import { execFileSync, spawnSync } from 'node:child_process';
+import { copyFileSync, createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -33,7 +36,8 @@ const REFERENCE = { scene: '1', seed: '7', frames: '600', autoplay: '0.8', summa
 const EARNING_SEEDS = ['3', '4', '5', '2', '6', '1', '8'];
 const earning = (seed) => ({ scene: '1', seed, frames: '900', autoplay: '0.8', summary: 'json' });
 const READ_BACK = { scene: '0', frames: '5', summary: 'json' };
-const address = (port, flags) => `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams({ ...flags, headless: '' })}`;
+const address = (port, flags, drawn = false) =>
+  `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams(drawn ? flags : { ...flags, headless: '' })}`;
 const commandLine = (flags) => ['--headless', ...Object.entries(flags).flatMap(([k, v]) => [`--${k}`, v])];
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
@@ -87,9 +91,9 @@ function check(ok, what, detail = '') {
 }
 
 // One page load with autoplay flags; its summary line.
-async function pageSummary(browser, port, flags) {
+async function pageSummary(browser, port, flags, drawn = false) {
   lines.length = 0;
-  await browser.navigate(address(port, flags));
+  await browser.navigate(address(port, flags, drawn));
   const summary = await waitForLine(isSummary, 'summary line');
   // The last save's copy to the browser's storage finishes before the page is left.
   for (let i = 0; i < 100 && (await browser.evaluate('!!Module.strikebarKeeping')); i++) await sleep(50);
@@ -184,6 +188,100 @@ async function checkFetch(browser, port) {
   }
 }
 
+// A run that stops at once: its exit status and what it said on stderr.
+function desktopFailure(args) {
+  const run = spawnSync(desktop, args, { encoding: 'utf8' });
+  return { status: run.status, stderr: run.stderr.trim() };
+}
+const tapsIn = (jsonl) => jsonl.split('\n').filter((l) => l.includes('"e":"down"')).length;
+
+// Desktop -> page: an autoplay match recorded on the desktop (its taps are in the file), copied
+// beside the page and replayed there, prints the desktop replay's summary line.
+async function checkDesktopReplayInPage(browser, port, scratch) {
+  const recorded = join(scratch, 'desktop.jsonl');
+  const flags = { scene: '1', seed: '11', frames: '1200', autoplay: '0.8', summary: 'json' };
+  execFileSync(desktop, [...commandLine(flags), '--data-dir', join(scratch, 'rec'), '--record', recorded]);
+  const taps = tapsIn(readFileSync(recorded, 'utf8'));
+  check(taps > 0, 'the desktop recording holds taps', String(taps));
+  const desk = desktopSummary(join(scratch, 'play'), { replay: recorded, summary: 'json' });
+  copyFileSync(recorded, join(root, SERVED.desktop));
+  const page = await pageSummary(browser, port, { replay: SERVED.desktop, summary: 'json' });
+  check(page === desk, 'a desktop recording replays in the page to the desktop replay\'s line',
+    page === desk ? page : `page ${page}\n     desktop ${desk}`);
+}
+
+// Page -> desktop: the page records a match, the framed lines on its console are the file, and
+// the desktop replays it to the page's own summary line; also a drawn page, whose recording
+// holds every frame's measured step.
+async function checkPageRecordingOnDesktop(browser, port, scratch) {
+  const cases = [
+    { how: 'a headless page', drawn: false, flags: { scene: '1', seed: '21', frames: '1200', autoplay: '0.3' } },
+    { how: 'a drawn page', drawn: true, flags: { scene: '1', seed: '5', frames: '600', autoplay: '0.8' } },
+  ];
+  for (const c of cases) {
+    const page = await pageSummary(browser, port, { ...c.flags, summary: 'json', record: '1' }, c.drawn);
+    const end = await waitForLine((t) => t.startsWith('strikebar-replay-end '), 'end of the recording');
+    const texts = lines.map((l) => l.text);
+    const body = texts.slice(texts.indexOf('strikebar-replay-begin') + 1, texts.indexOf(end))
+      .filter((t) => t.startsWith('strikebar-replay: ')).map((t) => t.slice('strikebar-replay: '.length));
+    check(String(body.length) === end.split(' ')[1] && body.length > 0, `${c.how} prints its whole recording`,
+      `${body.length} lines, ${end}`);
+    const file = join(scratch, `from-page-${c.flags.seed}.jsonl`);
+    writeFileSync(file, body.map((l) => `${l}\n`).join(''));
+    const text = readFileSync(file, 'utf8');
+    const steps = text.split('\n').filter((l) => l.includes('"e":"step"')).length;
+    check(tapsIn(text) > 0 && (steps > 0) === c.drawn && text === await browser.evaluate('Module.strikebarRecording'),
+      `the collected lines are ${c.how}'s file, taps and all`, `${tapsIn(text)} taps, ${steps} steps`);
+    const desk = desktopSummary(join(scratch, `play-${c.flags.seed}`), { replay: file, summary: 'json' });
+    check(desk === page, `${c.how}'s recording replays on the desktop to the page's line`,
+      desk === page ? desk : `page ${page}\n     desktop ${desk}`);
+  }
+}
+
+// Replays the page must not start: a name that is not a plain file beside the page is refused
+// before anything is fetched; a missing or damaged file gives the desktop's message and stops.
+async function checkBadReplays(browser, port, scratch) {
+  writeFileSync(join(root, SERVED.damaged), '{"format":"strikebar-replay","version":1,\n');
+  writeFileSync(join(scratch, SERVED.damaged), readFileSync(join(root, SERVED.damaged)));
+  // The desktop's message for the same file at the path the page gives the game.
+  const desktopSays = (name) => desktopFailure(['--headless', '--replay', join(scratch, name)])
+    .stderr.split(join(scratch, name)).join(`/replays/${name}`);
+  const cases = [
+    { name: '../x', says: /^strikebar: refusing the replay "\.\.\/x"/ },
+    { name: 'sub/run.jsonl', says: /^strikebar: refusing the replay/ },
+    { name: `http://127.0.0.1:${port}/x.jsonl`, says: /^strikebar: refusing the replay/ },
+    { name: '..', says: /^strikebar: refusing the replay/ },
+    { name: 'no-such-replay.jsonl', says: desktopSays('no-such-replay.jsonl'), stops: true },
+    { name: SERVED.damaged, says: desktopSays(SERVED.damaged), stops: true },
+  ];
+  for (const c of cases) {
+    lines.length = 0;
+    await browser.navigate(address(port, { replay: c.name, summary: 'json' }));
+    const matches = (t) => (typeof c.says === 'string' ? t === c.says : c.says.test(t));
+    const said = await waitForLine(matches, `message for ?replay=${c.name}`).catch(() => null);
+    const stop = 'strikebar: stopped with exit status 2';
+    const stopped = !c.stops || (await waitForLine((t) => t === stop, 'stop').catch(() => null)) !== null;
+    await sleep(500);
+    const ran = lines.some((l) => isSummary(l.text) || l.text.startsWith('strikebar: scene'));
+    check(said !== null && stopped && !ran && (await browser.evaluate('Module.strikebarScene === undefined')),
+      `?replay=${c.name} is not played`, said ?? `no message like ${c.says}; console: ${lines.map((l) => l.text).join(' | ')}`);
+  }
+}
+
+async function checkReplays(browser, port) {
+  const scratch = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
+  try {
+    await checkDesktopReplayInPage(browser, port, scratch);
+    await checkPageRecordingOnDesktop(browser, port, scratch);
+    await checkBadReplays(browser, port, scratch);
+  } finally {
+    for (const name of Object.values(SERVED)) rmSync(join(root, name), { force: true });
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+// The replay files put beside the page for the checks, removed afterwards.
+const SERVED = { desktop: 'test-web-desktop.jsonl', damaged: 'test-web-damaged.jsonl' };
+
 async function main() {
   mkdirSync(shots, { recursive: true });
   const dataDir = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
@@ -195,6 +293,7 @@ async function main() {
     await checkSummaries(browser, port, dataDir);
     await checkMenu(browser, port);
     await checkFetch(browser, port);
+    await checkReplays(browser, port);
     console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}`);
   } finally {
     await browser?.close();

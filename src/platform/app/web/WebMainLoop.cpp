@@ -28,6 +28,8 @@ void Stop() {
   Loop& loop = Current();
   if (loop.finish) loop.finish();
   loop = {};
+  // The run's files are complete now: the page may hand them on (a recording to the console).
+  EM_ASM({ if (Module.strikebarRunEnded) Module.strikebarRunEnded(); });
 }
 
 // The page shows which scene runs, for whoever drives it from outside (make test-web): a console
