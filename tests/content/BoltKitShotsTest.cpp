@@ -17,10 +17,10 @@
 #include "fighters/TeleportEnemy.h"
 #include "match/EnemySpawner.h"
 #include "match/PlayerSpawner.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/sdl/SoftwareRenderTarget.h"
+#include "support/MatchRoster.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -36,22 +36,9 @@ struct Shot {
 
 void PrintTo(const Shot& s, std::ostream* os) { *os << s.file; }
 
-int32_t IndexIn(const std::vector<platform::TemplateRef>& list, const std::string& name) {
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].name == name) return static_cast<int32_t>(i);
-  ADD_FAILURE() << name << " is not in the spawner's list";
-  return 0;
-}
-
 // The match with this fighter against this enemy, both landed and at rest.
 game::PlayerControler* Meet(test::TestWorld& w, const std::string& fighter, const std::string& enemy) {
-  w.LoadScene("match");
-  platform::Prefs::SetInt("indexPlayer", IndexIn(game::PlayerSpawner::instance->players, "fighters/" + fighter));
-  int32_t e = IndexIn(game::EnemySpawner::instance->enemies, "enemies/" + enemy);
-  w.LoadScene("match");
-  game::EnemySpawner::instance->isTest = true;
-  game::EnemySpawner::instance->testEnemyIndex = e;
-  w.Step();
+  test::StageMatch(w, test::RosterPlace("fighters/" + fighter), test::PoolPlace("enemies/" + enemy));
   w.StepSeconds(1.5f);
   return game::PlayerControler::instance.Get();
 }

@@ -2,20 +2,15 @@
 // exchange open, and the enemy's own escapes off: the stage of the Kai rig's move tests.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "fighters/AndroidEnemy.h"
-#include "fighters/DefendEnemy.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
-#include "fighters/TeleportEnemy.h"
 #include "match/EnemySpawner.h"
 #include "match/MatchStats.h"
-#include "match/PlayerSpawner.h"
 #include "platform/anim/AnimationPlayer.h"
-#include "platform/prefs/Prefs.h"
+#include "support/MatchRoster.h"
 #include "support/TestWorld.h"
 
 namespace kaitest {
@@ -29,20 +24,11 @@ struct Match {
 
   Match(const std::string& fighter, int32_t enemyIndex) {
     const int32_t opened = game::MatchStats::exchanges;
-    w.LoadScene("match");
-    auto& roster = game::PlayerSpawner::instance->players;
-    auto it = std::find_if(roster.begin(), roster.end(), [&](auto& t) { return t.name == fighter; });
-    platform::Prefs::SetInt("indexPlayer", static_cast<int32_t>(it - roster.begin()));
-    w.LoadScene("match");
-    game::EnemySpawner::instance->isTest = true;
-    game::EnemySpawner::instance->testEnemyIndex = enemyIndex;
-    w.Step();
-    player = game::PlayerControler::instance.Get();
-    enemy = game::EnemyControler::instance.Get();
+    const test::StagedMatch m = test::StageMatch(w, test::RosterPlace(fighter), enemyIndex);
+    player = m.player;
+    enemy = m.enemy;
     if (!player || !enemy) return;
-    if (auto* a = dynamic_cast<game::AndroidEnemy*>(enemy)) a->percentUseSpecial = 0;
-    if (auto* d = dynamic_cast<game::DefendEnemy*>(enemy)) d->percentUseSpecial = 0;
-    if (auto* t = dynamic_cast<game::TeleportEnemy*>(enemy)) t->percentTeleport = 0;
+    m.NoEscapes();
     for (int i = 0; i < 600 && game::MatchStats::exchanges == opened; ++i) w.Step();
   }
   std::string State() { return player->GetComponent<platform::AnimationPlayer>()->CurrentState(); }

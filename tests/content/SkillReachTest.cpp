@@ -7,20 +7,17 @@
 #include <vector>
 
 #include "content/ContentChecks.h"
-#include "fighters/AndroidEnemy.h"
-#include "fighters/DefendEnemy.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/FighterLinks.h"
 #include "fighters/PlayerControler.h"
 #include "fighters/PlayerDefendDetector.h"
-#include "fighters/TeleportEnemy.h"
 #include "match/EnemySpawner.h"
 #include "match/PlayerSpawner.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Rect.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "support/MatchRoster.h"
 
 using namespace platform;
 
@@ -68,17 +65,11 @@ struct Arena {
   game::EnemyControler* enemy = nullptr;
 
   Arena(int32_t playerIndex, int32_t enemyIndex) {
-    Prefs::SetInt("indexPlayer", playerIndex);
-    w.LoadScene("match");
-    game::EnemySpawner::instance->isTest = true;
-    game::EnemySpawner::instance->testEnemyIndex = enemyIndex;
-    w.Step();
-    player = game::PlayerControler::instance.Get();
-    enemy = game::EnemyControler::instance.Get();
+    const test::StagedMatch m = test::StageMatch(w, playerIndex, enemyIndex);
+    player = m.player;
+    enemy = m.enemy;
     if (!player || !enemy) return;
-    if (auto* a = dynamic_cast<game::AndroidEnemy*>(enemy)) a->percentUseSpecial = 0;
-    if (auto* d = dynamic_cast<game::DefendEnemy*>(enemy)) d->percentUseSpecial = 0;
-    if (auto* t = dynamic_cast<game::TeleportEnemy*>(enemy)) t->percentTeleport = 0;
+    m.NoEscapes();
     if (auto* d = player->GetComponent<game::PlayerDefendDetector>()) d->percentUseSpecial = 0;
     w.StepSeconds(1.5f);  // the opening pose, and both bodies have landed
   }

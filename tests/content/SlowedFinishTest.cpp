@@ -13,11 +13,9 @@
 
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
-#include "match/EnemySpawner.h"
 #include "match/GameController.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/sdl/SoftwareRenderTarget.h"
@@ -40,13 +38,9 @@ struct Match {
   game::EnemyControler* enemy = nullptr;
 
   Match(int32_t fighter, int32_t enemyIndex = 0) {
-    Prefs::SetInt("indexPlayer", fighter);
-    w.LoadScene("match");
-    game::EnemySpawner::instance->isTest = true;
-    game::EnemySpawner::instance->testEnemyIndex = enemyIndex;
-    w.Step();
-    player = game::PlayerControler::instance.Get();
-    enemy = game::EnemyControler::instance.Get();
+    const test::StagedMatch m = test::StageMatch(w, fighter, enemyIndex);
+    player = m.player;
+    enemy = m.enemy;
     w.StepSeconds(1.5f);
   }
   ~Match() { Time::SetScale(1); }

@@ -1,4 +1,4 @@
-// Reads the spawners' lists out of the match scene file.
+// Reads the spawners' lists out of the match scene file and stages the match.
 #include "support/MatchRoster.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "fighters/AndroidEnemy.h"
+#include "fighters/DefendEnemy.h"
+#include "fighters/EnemyControler.h"
+#include "fighters/PlayerControler.h"
+#include "fighters/TeleportEnemy.h"
+#include "match/EnemySpawner.h"
+#include "platform/prefs/Prefs.h"
 #include "support/TestWorld.h"
 
 namespace test {
@@ -41,5 +48,20 @@ int32_t Place(const char* type, const char* field, const std::string& name) {
 
 int32_t RosterPlace(const std::string& fighter) { return Place("PlayerSpawner", "players", fighter); }
 int32_t PoolPlace(const std::string& enemy) { return Place("EnemySpawner", "enemies", enemy); }
+
+StagedMatch StageMatch(TestWorld& w, int32_t fighter, int32_t enemy, const std::string& scene) {
+  if (fighter >= 0) platform::Prefs::SetInt("indexPlayer", fighter);
+  w.LoadScene(scene);
+  game::EnemySpawner::instance->isTest = true;
+  game::EnemySpawner::instance->testEnemyIndex = enemy;
+  w.Step();
+  return {game::PlayerControler::instance.Get(), game::EnemyControler::instance.Get()};
+}
+
+void StagedMatch::NoEscapes() const {
+  if (auto* a = dynamic_cast<game::AndroidEnemy*>(enemy)) a->percentUseSpecial = 0;
+  if (auto* d = dynamic_cast<game::DefendEnemy*>(enemy)) d->percentUseSpecial = 0;
+  if (auto* t = dynamic_cast<game::TeleportEnemy*>(enemy)) t->percentTeleport = 0;
+}
 
 }  // namespace test
