@@ -52,6 +52,7 @@ class Collider2D : public Component {
  private:
   friend class PhysicsSystem;
   friend class TriggerTracker;
+  friend class LooseTriggers;
   PhysicsSystem* system_ = nullptr;  // none in worlds without physics (template checks)
   uint64_t id_ = 0;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
@@ -59,6 +60,7 @@ class Collider2D : public Component {
   LocalBox built_;  // what fixture_ was built from
   int64_t slot_ = -1;   // in the physics system's list
   int pairCount_ = 0;   // trigger pairs it is in now
+  int32_t looseProxy_ = -1;  // in the loose trigger tree while its body is kept out of Box2D
   int builtLayer_ = -1;           // the layer fixture_'s filter was made for
   uint64_t builtLayersVersion_ = 0;  // and the matrix's version then
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/LooseTriggersQuery.h"
 #include "platform/physics/Pose2D.h"
 #include "platform/physics/RayQuery.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -98,8 +99,11 @@ void PhysicsSystem::Add(Rigidbody2D& rb) {
 void PhysicsSystem::Remove(Rigidbody2D& rb) {
   if (rb.body_) {
     // Box2D frees the boxes with the body; their colliders must forget them.
-    for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext())
-      reinterpret_cast<Collider2D*>(f->GetUserData().pointer)->fixture_ = nullptr;
+    for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) {
+      auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+      loose_.Drop(*c);
+      c->fixture_ = nullptr;
+    }
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
   }
@@ -115,10 +119,11 @@ void PhysicsSystem::EndOverlaps(Collider2D& c, bool deliverLeaves) { triggers_.F
 void PhysicsSystem::FixedStep(World&, float step) {
   Sync();
   world_->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  MoveLoose(step);
   ++steps_;
   WriteBack();
   SweepRemoved();
-  triggers_.Update(*world_, colliders_);
+  triggers_.Update(*world_, loose_, colliders_);
 }
 
 void PhysicsSystem::SweepRemoved() {
@@ -142,6 +147,7 @@ void PhysicsSystem::Sync() {
   for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
   for (Collider2D* c : colliders_) SyncCollider(*c);
   for (Rigidbody2D* rb : bodies_) FinishBody(*rb);
+  SyncLoose();
 }
 
 void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
@@ -150,7 +156,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   if (!rb.body_) CreateBody(rb, Pose2D::Of(t));
   ApplyBodySettings(rb);
   b2Body& b = *rb.body_;
-  if (b.IsEnabled() != live) b.SetEnabled(live);
+  if (b.IsEnabled() != (live && !rb.loose_)) b.SetEnabled(live && !rb.loose_);
   if (!live) return;  // a body being torn down needs no pose
   Pose2D pose = Pose2D::Of(t);
   if (b.GetType() == b2_dynamicBody) {
@@ -200,6 +206,7 @@ void PhysicsSystem::FinishBody(Rigidbody2D& rb) {
   b2Body* b = rb.body_;
   Vec2 force = rb.pendingForce_;
   rb.pendingForce_ = {};
+  if (b) UpdateLoose(rb, Live(rb.Object()));
   if (!b || !b->IsEnabled() || b->GetType() != b2_dynamicBody) return;  // forces move only dynamic bodies
   if (rb.massDirty_ || rb.mass != rb.builtMass_) ApplyMass(rb);
   if (force.x != 0 || force.y != 0) b->ApplyForceToCenter({force.x, force.y}, true);
@@ -316,6 +323,7 @@ void PhysicsSystem::MarkMassDirty(b2Body* b) {
 
 void PhysicsSystem::DestroyFixture(Collider2D& c) {
   if (!c.fixture_) return;
+  loose_.Drop(c);
   b2Body* b = c.fixture_->GetBody();
   b->DestroyFixture(c.fixture_);
   c.fixture_ = nullptr;
@@ -326,7 +334,7 @@ void PhysicsSystem::WriteBack() {
   for (Rigidbody2D* rb : bodies_) {
     if (!rb) continue;
     b2Body* b = rb->body_;
-    if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+    if (!b || !(b->IsEnabled() || rb->loose_) || b->GetType() == b2_staticBody) continue;
     bool moved = b->GetType() == b2_dynamicBody ? b->IsAwake()
                                                 : b->GetLinearVelocity().LengthSquared() > 0 || b->GetAngularVelocity() != 0;
     if (!moved) continue;
@@ -342,11 +350,70 @@ void PhysicsSystem::WriteBack() {
   }
 }
 
+// ---------------------------------------------------------------- loose trigger bodies
+
+namespace {
+
+bool TriggersOnly(const b2Body& b) {
+  for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+    if (!f->IsSensor()) return false;
+  return true;
+}
+
+}  // namespace
+
+// Run once the body's boxes are up to date: takes the body out of Box2D or puts it back.
+void PhysicsSystem::UpdateLoose(Rigidbody2D& rb, bool live) {
+  b2Body& b = *rb.body_;
+  bool loose = live && b.GetType() == b2_kinematicBody && TriggersOnly(b);
+  if (loose == rb.loose_) return;
+  rb.loose_ = loose;
+  b.SetEnabled(live && !loose);
+  // Box2D keeps a moving kinematic body awake; one that was off must be woken to move again.
+  if (!loose && live && b.GetLinearVelocity().LengthSquared() > 0) b.SetAwake(true);
+}
+
+// Boxes of loose bodies into the tree (and moved by scripts there); all others out of it.
+void PhysicsSystem::SyncLoose() {
+  for (Collider2D* c : colliders_) {
+    if (!c) continue;
+    Rigidbody2D* rb = c->fixture_ ? c->AttachedRigidbody() : nullptr;
+    bool wanted = rb && rb->loose_ && rb->body_ == c->fixture_->GetBody();
+    if (wanted) loose_.Place(*c, {0, 0});
+    else loose_.Drop(*c);
+  }
+}
+
+// What Box2D's island solver does to a kinematic body: the same clamps and sums, in float.
+void PhysicsSystem::MoveLoose(float h) {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb || !rb->loose_ || !rb->body_) continue;
+    b2Body& b = *rb->body_;
+    b2Vec2 v = b.GetLinearVelocity();
+    float w = b.GetAngularVelocity();
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    if (v.x == 0 && v.y == 0 && w == 0) continue;
+    b2Vec2 c = b.GetPosition();
+    float a = b.GetAngle();
+    c += h * v;
+    a += h * w;
+    b.SetLinearVelocity(v);
+    b.SetAngularVelocity(w);
+    b.SetTransform(c, a);
+    b2Vec2 displacement = h * v;
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+      loose_.Place(*reinterpret_cast<Collider2D*>(f->GetUserData().pointer), displacement);
+  }
+}
+
 // ---------------------------------------------------------------- ray casts
 
 std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float length) {
   Sync();
-  return RayQuery::All(*world_, origin, direction, length);
+  return RayQuery::All(*world_, loose_, origin, direction, length);
 }
 
 }  // namespace platform

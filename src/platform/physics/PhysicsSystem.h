@@ -6,7 +6,9 @@
 //     follow their settings, and are switched on and off with their object's active state.
 //  2. Transforms moved by scripts go into the bodies: kinematic and static ones always,
 //     dynamic ones when the transform changed since the body last wrote it.
-//  3. Box2D steps. Solid boxes collide; trigger boxes never push anything.
+//  3. Box2D steps. Solid boxes collide; trigger boxes never push anything. A kinematic body
+//     whose boxes are all triggers is kept switched off in Box2D (nothing can push it) and is
+//     moved here instead, right after the step, exactly as Box2D moves kinematic bodies.
 //  4. Dynamic bodies write their position (and rotation about z unless fixedRotation) back;
 //     kinematic ones do too while they have a velocity.
 //  5. Trigger reports are delivered (below).
@@ -32,6 +34,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/System.h"
 #include "platform/physics/RaycastHit2D.h"
+#include "platform/physics/LooseTriggers.h"
 #include "platform/physics/TriggerTracker.h"
 
 class b2Body;
@@ -82,6 +85,9 @@ class PhysicsSystem : public System {
   static b2Filter FilterOf(Collider2D& c);
   void ApplyMass(Rigidbody2D& rb);
   void WriteBack();
+  void UpdateLoose(Rigidbody2D& rb, bool live);
+  void SyncLoose();
+  void MoveLoose(float step);
   void SweepRemoved();
 
   std::unique_ptr<b2World> world_;
@@ -90,6 +96,7 @@ class PhysicsSystem : public System {
   std::vector<Collider2D*> colliders_;  // creation order; null once removed, until swept
   bool removedSome_ = false;
   TriggerTracker triggers_;
+  LooseTriggers loose_;
   uint64_t nextId_ = 0;
   uint64_t steps_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/LooseTriggersQuery.h"
 #include "platform/physics/Physics.h"
 
 namespace platform {
@@ -46,20 +47,45 @@ class StartsInside : public b2QueryCallback {
   std::vector<RaycastHit2D>& out_;
 };
 
+// Box2D's world ray cast, over the loose tree: the same per-fixture test and the same point.
+class LooseRay {
+ public:
+  LooseRay(const LooseTriggers& loose, RayHits& hits) : loose_(loose), hits_(hits) {}
+  float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+    b2Fixture* f = loose_.FixtureAt(proxy);
+    b2RayCastOutput output;
+    if (!f || !f->RayCast(&output, input, 0)) return input.maxFraction;
+    float fraction = output.fraction;
+    b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return hits_.ReportFixture(f, point, output.normal, fraction);
+  }
+
+ private:
+  const LooseTriggers& loose_;
+  RayHits& hits_;
+};
+
 }  // namespace
 
-std::vector<RaycastHit2D> RayQuery::All(b2World& world, Vec2 origin, Vec2 direction, float length) {
+std::vector<RaycastHit2D> RayQuery::All(b2World& world, const LooseTriggers& loose, Vec2 origin, Vec2 direction, float length) {
   std::vector<RaycastHit2D> hits;
   Vec2 d = direction.Normalized();
   if (!(length > 0) || (d.x == 0 && d.y == 0)) return hits;
   Vec2 end = origin + d * length;
   RayHits ray(length, hits);
   world.RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
+  b2RayCastInput input;
+  input.p1 = {origin.x, origin.y};
+  input.p2 = {end.x, end.y};
+  input.maxFraction = 1;
+  LooseRay looseRay(loose, ray);
+  loose.Tree().RayCast(&looseRay, input);
   StartsInside inside(origin, d, hits);
   b2AABB at;
   at.lowerBound = {origin.x, origin.y};
   at.upperBound = {origin.x, origin.y};
   world.QueryAABB(&inside, at);
+  loose.Query(at, [&](b2Fixture* f) { return inside.ReportFixture(f); });
   std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->Id() < b.collider->Id();
   });

@@ -10,10 +10,14 @@ class b2World;
 
 namespace platform {
 
+class LooseTriggers;
+
 class RayQuery {
  public:
-  // See Physics::RaycastAll; bodies must already stand where their objects are.
-  static std::vector<RaycastHit2D> All(b2World& world, Vec2 origin, Vec2 direction, float length);
+  // See Physics::RaycastAll; bodies must already stand where their objects are. The loose
+  // trigger boxes are crossed as if they stood in the world.
+  static std::vector<RaycastHit2D> All(b2World& world, const LooseTriggers& loose, Vec2 origin, Vec2 direction,
+                                       float length);
 };
 
 }  // namespace platform

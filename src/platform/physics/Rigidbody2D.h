@@ -48,6 +48,7 @@ class Rigidbody2D : public Component {
   float builtMass_ = -1;
   bool builtFixedRotation_ = false;
   bool massDirty_ = true;
+  bool loose_ = false;  // kinematic with triggers only: switched off in Box2D, moved by us
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/LooseTriggersQuery.h"
 
 namespace platform {
 
@@ -83,14 +84,14 @@ void DeliverTo(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, bo
 
 // Every trigger pair is found from one of its sides: from each trigger, or, when solid boxes are
 // fewer, from each solid box, plus from the triggers whose layers meet another trigger's.
-void TriggerTracker::FindPairs(b2World& world, const std::vector<Collider2D*>& colliders) {
+void TriggerTracker::FindPairs(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders) {
   found_.clear();
   triggers_.clear();
   solids_.clear();
   uint16_t triggerCategories = 0, triggerMasks = 0;
   for (Collider2D* c : colliders) {
     b2Fixture* f = c ? c->fixture_ : nullptr;
-    if (!f || !f->GetBody()->IsEnabled()) continue;
+    if (!f || !(f->GetBody()->IsEnabled() || loose.Holds(*c))) continue;
     if (!f->IsSensor()) {
       solids_.push_back(f);
       continue;
@@ -102,21 +103,22 @@ void TriggerTracker::FindPairs(b2World& world, const std::vector<Collider2D*>& c
   if (triggers_.empty()) return;
   bool fromSolids = solids_.size() < triggers_.size();
   if (fromSolids)
-    for (b2Fixture* f : solids_) Query(world, f, true);
+    for (b2Fixture* f : solids_) Query(world, loose, f, true);
   for (b2Fixture* f : triggers_) {
     const b2Filter& filter = f->GetFilterData();
     bool meetsTriggers = (filter.maskBits & triggerCategories) != 0 && (filter.categoryBits & triggerMasks) != 0;
-    if (!fromSolids || meetsTriggers) Query(world, f, fromSolids);
+    if (!fromSolids || meetsTriggers) Query(world, loose, f, fromSolids);
   }
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 }
 
-void TriggerTracker::Query(b2World& world, b2Fixture* f, bool triggersOnly) {
+void TriggerTracker::Query(b2World& world, const LooseTriggers& loose, b2Fixture* f, bool triggersOnly) {
   touching_.clear();
   b2AABB box = TightBox(f);
   PairQuery query(f, box, triggersOnly ? PairQuery::Seek::TriggersOnly : PairQuery::Seek::Any, touching_);
   world.QueryAABB(&query, box);
+  loose.Query(box, [&](b2Fixture* other) { return query.ReportFixture(other); });
   Collider2D* c = ColliderOf(f);
   for (b2Fixture* of : touching_) {
     Collider2D* o = ColliderOf(of);
@@ -124,8 +126,8 @@ void TriggerTracker::Query(b2World& world, b2Fixture* f, bool triggersOnly) {
   }
 }
 
-void TriggerTracker::Update(b2World& world, const std::vector<Collider2D*>& colliders) {
-  FindPairs(world, colliders);
+void TriggerTracker::Update(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders) {
+  FindPairs(world, loose, colliders);
   std::vector<Pair> left, entered;
   std::set_difference(pairs_.begin(), pairs_.end(), found_.begin(), found_.end(), std::back_inserter(left));
   std::set_difference(found_.begin(), found_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered));

@@ -14,12 +14,13 @@ class b2World;
 namespace platform {
 
 class Collider2D;
+class LooseTriggers;
 
 class TriggerTracker {
  public:
   // Finds the pairs overlapping now among these colliders' fixtures, then delivers the leaves
   // and enters against the last pairs. Scripts run during delivery.
-  void Update(b2World& world, const std::vector<Collider2D*>& colliders);
+  void Update(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders);
   // Drops every pair with this collider; the other sides get their leave when asked.
   void Forget(const Collider2D& collider, bool deliverLeaves);
   size_t PairCount() const { return pairs_.size(); }
@@ -32,8 +33,8 @@ class TriggerTracker {
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
   };
-  void FindPairs(b2World& world, const std::vector<Collider2D*>& colliders);
-  void Query(b2World& world, b2Fixture* fixture, bool triggersOnly);
+  void FindPairs(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders);
+  void Query(b2World& world, const LooseTriggers& loose, b2Fixture* fixture, bool triggersOnly);
 
   std::vector<Pair> pairs_;  // sorted; every collider here is alive
   std::vector<Pair> found_;

@@ -1,0 +1,38 @@
+// Keeping the loose trigger boxes' tree in step with their fixtures.
+#include "platform/physics/LooseTriggers.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/Collider2D.h"
+
+namespace platform {
+
+LooseTriggers::LooseTriggers() : tree_(std::make_unique<b2DynamicTree>()) {}
+LooseTriggers::~LooseTriggers() = default;
+
+void LooseTriggers::Place(Collider2D& c, const b2Vec2& displacement) {
+  b2AABB box;
+  c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
+  if (c.looseProxy_ < 0) {
+    c.looseProxy_ = tree_->CreateProxy(box, &c);
+    return;
+  }
+  // A box still inside its fat box needs nothing; with no displacement given the tree would
+  // shrink a fast box's predicted bounds and re-insert it.
+  if (displacement.x == 0 && displacement.y == 0 && tree_->GetFatAABB(c.looseProxy_).Contains(box)) return;
+  tree_->MoveProxy(c.looseProxy_, box, displacement);
+}
+
+void LooseTriggers::Drop(Collider2D& c) {
+  if (c.looseProxy_ < 0) return;
+  tree_->DestroyProxy(c.looseProxy_);
+  c.looseProxy_ = -1;
+}
+
+b2Fixture* LooseTriggers::FixtureAt(int32_t proxy) const {
+  return static_cast<Collider2D*>(tree_->GetUserData(proxy))->fixture_;
+}
+
+bool LooseTriggers::Holds(const Collider2D& c) const { return c.looseProxy_ >= 0; }
+
+}  // namespace platform
