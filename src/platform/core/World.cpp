@@ -148,6 +148,7 @@ void World::Destroy(SceneObject* object, float delay) {
     return;
   }
   ForEachInTree(*object, [](SceneObject& o) { o.destroyed_ = true; });
+  doomed_.push_back(object->GetRef());
 }
 
 void World::DontDestroyOnLoad(SceneObject* object) {
@@ -389,16 +390,18 @@ void World::RunEndOfFrame() {
 
 void World::ProcessDestroyed() {
   // Destruction hooks may destroy more; a few rounds settle any sane chain.
-  for (int round = 0; round < 16; ++round) {
+  // Only the objects marked this frame are visited, never the whole world, and in creation order.
+  for (int round = 0; round < 16 && !doomed_.empty(); ++round) {
     std::vector<SceneObject*> doomed;
-    for (auto& o : objects_)
-      if (o && o->destroyed_ && (!o->parent_ || !o->parent_->destroyed_)) doomed.push_back(o.get());
-    if (doomed.empty()) break;
+    for (const Ref<SceneObject>& r : doomed_)
+      if (SceneObject* o = r.Get(); o && o->destroyed_ && (!o->parent_ || !o->parent_->destroyed_)) doomed.push_back(o);
+    doomed_.clear();  // hooks below may mark more: the next round takes them
+    std::sort(doomed.begin(), doomed.end(), [](SceneObject* a, SceneObject* b) { return a->slot_ < b->slot_; });
     for (SceneObject* o : doomed)
       ForEachInTree(*o, [this](SceneObject& x) {
         for (auto& c : x.components_) {
           RunDisable(*c);
-          if (auto* s = dynamic_cast<Script*>(c.get())) StopRoutines(*s);
+          if (!c->routines_.empty()) StopRoutines(static_cast<Script&>(*c));  // only scripts own routines
         }
       });
     for (SceneObject* o : doomed)

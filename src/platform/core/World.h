@@ -112,6 +112,7 @@ class World {
     double at;
   };
   std::vector<Delayed> delayedDestroys_;
+  std::vector<Ref<SceneObject>> doomed_;  // marked by Destroy since the last end of frame
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;

@@ -156,7 +156,10 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   if (!rb.body_) CreateBody(rb, Pose2D::Of(t));
   ApplyBodySettings(rb);
   b2Body& b = *rb.body_;
-  if (b.IsEnabled() != (live && !rb.loose_)) b.SetEnabled(live && !rb.loose_);
+  // A kinematic body waits for FinishBody, which knows whether its boxes leave it loose: boxes put
+  // into Box2D's broad phase and taken out again in one frame cost a search of its move list each.
+  bool enabled = live && !rb.loose_;
+  if (b.IsEnabled() != enabled && !(enabled && b.GetType() == b2_kinematicBody)) b.SetEnabled(enabled);
   if (!live) return;  // a body being torn down needs no pose
   Pose2D pose = Pose2D::Of(t);
   if (b.GetType() == b2_dynamicBody) {
@@ -178,7 +181,7 @@ void PhysicsSystem::CreateBody(Rigidbody2D& rb, const Pose2D& pose) {
   def.linearVelocity = {rb.velocity_.x, rb.velocity_.y};
   def.gravityScale = rb.gravityScale;
   def.fixedRotation = rb.fixedRotation;
-  def.enabled = Live(rb.Object());
+  def.enabled = Live(rb.Object()) && def.type != b2_kinematicBody;  // see SyncBody
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = world_->CreateBody(&def);
   rb.builtFixedRotation_ = rb.fixedRotation;
@@ -366,11 +369,12 @@ bool TriggersOnly(const b2Body& b) {
 void PhysicsSystem::UpdateLoose(Rigidbody2D& rb, bool live) {
   b2Body& b = *rb.body_;
   bool loose = live && b.GetType() == b2_kinematicBody && TriggersOnly(b);
-  if (loose == rb.loose_) return;
   rb.loose_ = loose;
-  b.SetEnabled(live && !loose);
+  bool enabled = live && !loose;
+  if (b.IsEnabled() == enabled) return;
+  b.SetEnabled(enabled);
   // Box2D keeps a moving kinematic body awake; one that was off must be woken to move again.
-  if (!loose && live && b.GetLinearVelocity().LengthSquared() > 0) b.SetAwake(true);
+  if (enabled && b.GetLinearVelocity().LengthSquared() > 0) b.SetAwake(true);
 }
 
 // Boxes of loose bodies into the tree (and moved by scripts there); all others out of it.

@@ -25,12 +25,16 @@ class Probe : public Script {
   float waitSeconds = 0;
   int resumed = 0;
   float lastHit = 0;
+  Ref<SceneObject> takesAlong;  // destroyed from this one's OnDestroyed
   void OnCreate() override { g_events.push_back(label + ":create"); }
   void OnEnable() override { g_events.push_back(label + ":enable"); }
   void OnDisable() override { g_events.push_back(label + ":disable"); }
   void OnFirstFrame() override { g_events.push_back(label + ":first"); }
   void OnFrame() override { g_events.push_back(label + ":frame"); }
-  void OnDestroyed() override { g_events.push_back(label + ":destroyed"); }
+  void OnDestroyed() override {
+    g_events.push_back(label + ":destroyed");
+    if (SceneObject* o = takesAlong.Get()) GetWorld().Destroy(o);
+  }
   void Hit(float d) { lastHit = d; g_events.push_back(label + ":hit"); }
   void Named() { g_events.push_back(label + ":named"); }
   Routine Wait() {
@@ -83,6 +87,34 @@ TEST_F(Lifecycle, DestroyedObjectReadableUntilEndOfFrame) {
   EXPECT_FALSE(ref);
   EXPECT_FALSE(oref);
   EXPECT_EQ(g_events, (std::vector<std::string>{"p:disable", "p:destroyed"}));
+}
+
+TEST_F(Lifecycle, ObjectsDestroyedTogetherHearItOnceInCreationOrderAndChainsSettleThatFrame) {
+  auto make = [&](const char* name, const char* label, SceneObject* parent = nullptr) {
+    SceneObject* o = tw.Create(name, parent);
+    o->AddComponent<Probe>()->label = label;
+    return o;
+  };
+  SceneObject* a = make("A", "a");
+  SceneObject* b = make("B", "b");
+  SceneObject* c = make("C", "c", b);
+  SceneObject* d = make("D", "d");
+  SceneObject* e = make("E", "e");
+  a->GetComponent<Probe>()->takesAlong = e;
+  std::vector<Ref<SceneObject>> refs{a, b, c, d, e};
+  tw.Step();
+  // Marked in reverse, a child before its parent: the child goes with the parent's tree.
+  for (SceneObject* o : {d, c, b, a}) tw.World().Destroy(o);
+  g_events.clear();
+  tw.Step();
+  // The marked ones frame no more; e, marked only by a's hook, still has its frame.
+  EXPECT_EQ(g_events, (std::vector<std::string>{"e:frame", "a:disable", "b:disable", "c:disable", "d:disable", "a:destroyed",
+                                                "b:destroyed", "c:destroyed", "d:destroyed", "e:disable",
+                                                "e:destroyed"}));
+  for (auto& r : refs) EXPECT_FALSE(r);
+  g_events.clear();
+  tw.Step();
+  EXPECT_EQ(g_events, std::vector<std::string>{});
 }
 
 TEST_F(Lifecycle, DeactivateStopsRoutinesAndRunsDisableAtOnce) {
