@@ -6,8 +6,8 @@
 // frees them. Its rows also compare worlds of different sizes: 1,000 objects (about 2 MB) fit in
 // the last-level cache after their first touch, 16,000 (about 34 MB) do not, so each of that
 // frame's passes over them pays the memory's latency again. BM_TeardownIn16k keeps the world the
-// same (16,000 objects) and tears down 1,000 or all 16,000 of them: its time is what the teardown
-// adds to an ordinary frame of that world, which is the runtime's own cost of removal.
+// same (16,000 objects) and tears down 1,000 or all 16,000 of them: what that frame costs beyond
+// an ordinary frame of the same world is the runtime's own cost of removal.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -93,8 +93,8 @@ void BM_Teardown(benchmark::State& state) {
 }
 BENCHMARK(BM_Teardown)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Manual time: the frame that tears down minus the ordinary frame just before it, both from
-// cold caches in the same world. The counters give the two frames themselves.
+// Timed: the frame that tears down, from cold caches. `beyond_ms` is what it costs beyond the
+// ordinary frame just before it (`plain_ms`, the same world, also from cold caches): the removal.
 void BM_TeardownIn16k(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int every = WORLD / count;  // spread through the world, as objects made at different times are
@@ -112,13 +112,14 @@ void BM_TeardownIn16k(benchmark::State& state) {
     for (int i = 0; i < WORLD; i += every) world->Destroy(objects[static_cast<size_t>(i)]);
     world->Step(STEP);
     double teardown = Millis(std::chrono::steady_clock::now() - t0);
-    state.SetIterationTime(std::max(0.0, teardown - plain) / 1000);
+    state.SetIterationTime(teardown / 1000);
     plainTotal += plain;
     teardownTotal += teardown;
   }
+  double n = static_cast<double>(state.iterations());
   state.counters["objects"] = count;
-  state.counters["plain_ms"] = plainTotal / static_cast<double>(state.iterations());
-  state.counters["frame_ms"] = teardownTotal / static_cast<double>(state.iterations());
+  state.counters["plain_ms"] = plainTotal / n;
+  state.counters["beyond_ms"] = (teardownTotal - plainTotal) / n;
 }
 BENCHMARK(BM_TeardownIn16k)->Arg(1000)->Arg(16000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
