@@ -1,4 +1,5 @@
-# The two everyday commands: `make run` and `make test`.
+# The two everyday commands: `make run` and `make test`; `make check` is the quick loop (the plain
+# build and its tests, no sanitizers).
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 ARGS ?=
@@ -8,17 +9,20 @@ PREFIX ?= /usr/local
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
 CONFIGURE = cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSTRIKEBAR_WERROR=$(WERROR) >/dev/null
 
+# Each long step says how long it took (`stage NAME: N s`), in a developer's terminal and CI's log.
+STAGE = bash $(CURDIR)/tools/stage
+
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(patsubst fuzz/corpus/%,%,$(wildcard fuzz/corpus/*))
 
-.PHONY: deps build run test test-asan bench fuzz clean install web web-deps serve-web test-web
+.PHONY: deps build run check test test-asan bench fuzz clean install web web-deps serve-web test-web
 
 deps:
 	@bash tools/install-deps
 
 build: deps
 	@$(CONFIGURE)
-	@cmake --build build -j $(JOBS)
+	@$(STAGE) build cmake --build build -j $(JOBS)
 
 # Only the game: the tests and benchmarks are built by `make test` and `make bench`.
 run: deps
@@ -32,14 +36,17 @@ install: deps
 	@cmake --build build -j $(JOBS) --target strikebar strikebar_icons
 	cmake --install build --prefix $(PREFIX)
 
-test: build
-	cd build && ctest --output-on-failure -j $(JOBS)
+check: build
+	cd build && $(STAGE) ctest ctest --output-on-failure -j $(JOBS)
+
+test: check
 	@$(MAKE) --no-print-directory test-asan
 
 test-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSTRIKEBAR_SANITIZE=ON -DSTRIKEBAR_BENCH=OFF -DSTRIKEBAR_WERROR=ON >/dev/null
-	@cmake --build build-asan -j $(JOBS)
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	@$(STAGE) asan-build cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(STAGE) asan-ctest ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in build/bench/*; do echo "== $$b"; $$b; done
@@ -64,11 +71,11 @@ WEB_PORT ?= 8080
 WEB_BIND ?= 127.0.0.1
 
 web-deps:
-	@STRIKEBAR_WEB_DEPS=$(WEB_DEPS) bash tools/install-web-deps
+	@STRIKEBAR_WEB_DEPS=$(WEB_DEPS) JOBS=$(JOBS) $(STAGE) web-deps bash tools/install-web-deps
 
 web: web-deps
 	@emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DSTRIKEBAR_WEB_DEPS=$(WEB_DEPS)/prefix >/dev/null
-	@cmake --build build-web -j $(JOBS) -- --no-print-directory
+	@$(STAGE) web-build cmake --build build-web -j $(JOBS) -- --no-print-directory
 	@stat -c %s build-web/strikebar.html build-web/strikebar.js build-web/strikebar.wasm build-web/strikebar.data | \
 	  awk '{ s += $$1 } END { printf "build-web/strikebar.html: %.2f MB to download (html, js, wasm, data)\n", s / 1e6 }'
 
@@ -77,7 +84,7 @@ web: web-deps
 test-web: web
 	@$(CONFIGURE)
 	@cmake --build build -j $(JOBS) --target strikebar -- --no-print-directory >/dev/null
-	node tools/test-web.mjs build-web build/strikebar
+	$(STAGE) test-web node tools/test-web.mjs build-web build/strikebar
 
 serve-web: web
 	@echo "serving build-web on http://$(WEB_BIND):$(WEB_PORT)/strikebar.html (WEB_BIND=0.0.0.0 for a phone on this network)"

@@ -5,13 +5,13 @@
 
 namespace game {
 namespace {
-platform::Ref<platform::Component>& Current() {
+platform::Ref<platform::Component>& Controller() {
   static platform::Ref<platform::Component> controller;
   return controller;
 }
 }  // namespace
 
-void TutorialHooks::Publish(platform::Component* controller) { Current() = controller; }
-bool TutorialHooks::Alive() { return static_cast<bool>(Current()); }
+void TutorialHooks::Publish(platform::Component* controller) { Controller() = controller; }
+bool TutorialHooks::Alive() { return static_cast<bool>(Controller()); }
 
 }  // namespace game

@@ -216,6 +216,9 @@ void SoundManager::TeleportSound() { MakeNormalSound(teleport); }
 void SoundManager::LigntingSound() { MakeNormalSound(lighting); }
 void SoundManager::MakeCoinSound() { MakeNormalSound(coin); }
 void SoundManager::MakeClickSound() { MakeNormalSound(clickSound); }
+void SoundManager::PlayClick() {
+  if (SoundManager* sound = Instance.Get()) sound->MakeClickSound();
+}
 void SoundManager::MakePlaySound() { MakeNormalSound(startSound); }
 
 }  // namespace game

@@ -90,6 +90,8 @@ class SoundManager : public platform::Script {
   void LigntingSound();
   void MakeCoinSound();
   void MakeClickSound();
+  // A button's click through the shared instance, when there is one (screens run without it in tests).
+  static void PlayClick();
   void MakePlaySound();
 
   void PlayMusic();

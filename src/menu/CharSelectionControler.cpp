@@ -18,12 +18,6 @@ using platform::Prefs;
 
 platform::Ref<CharSelectionControler> CharSelectionControler::instance;
 
-namespace {
-void ClickSound() {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeClickSound();
-}
-}  // namespace
-
 void CharSelectionControler::Describe(platform::ClassInfo<CharSelectionControler>& c) {
   c.Field("icons", &CharSelectionControler::icons);
   c.Field("sprite", &CharSelectionControler::sprite);
@@ -123,14 +117,14 @@ void CharSelectionControler::SelectButtonClick(int32_t i) {
 }
 
 void CharSelectionControler::Next() {
-  ClickSound();
+  SoundManager::PlayClick();
   if (RosterSize() == 0) return;
   currentIndex = currentIndex + 1 >= RosterSize() ? 0 : currentIndex + 1;
   ShowPortrait();
 }
 
 void CharSelectionControler::Back() {
-  ClickSound();
+  SoundManager::PlayClick();
   if (RosterSize() == 0) return;
   currentIndex = currentIndex - 1 < 0 ? RosterSize() - 1 : currentIndex - 1;
   ShowPortrait();
@@ -145,7 +139,7 @@ void CharSelectionControler::ShowAlertPanel() {
 }
 
 void CharSelectionControler::TryChar() {
-  ClickSound();
+  SoundManager::PlayClick();
   AdmobManager* ads = AdmobManager::Instance.Get();
   if (!ads || !ads->HasLoadVideo()) return;
   ads->currentRewardVideoMode = AdmobManager::MODE_TRY_CHAR;

@@ -9,12 +9,6 @@ namespace game {
 
 platform::Ref<LeaderBoardButton> LeaderBoardButton::instance;
 
-namespace {
-void ClickSound() {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeClickSound();
-}
-}  // namespace
-
 void LeaderBoardButton::Describe(platform::ClassInfo<LeaderBoardButton>& c) {
   c.Operation("Click", &LeaderBoardButton::Click);
   c.Operation("FaceBook", &LeaderBoardButton::FaceBook);
@@ -22,10 +16,10 @@ void LeaderBoardButton::Describe(platform::ClassInfo<LeaderBoardButton>& c) {
 
 void LeaderBoardButton::OnFirstFrame() { instance = this; }
 
-void LeaderBoardButton::Click() { ClickSound(); }
+void LeaderBoardButton::Click() { SoundManager::PlayClick(); }
 
 void LeaderBoardButton::FaceBook() {
-  ClickSound();
+  SoundManager::PlayClick();
   platform::Application::OpenURL(platform::Settings::Current().GetString("socialPageUrl"));
 }
 

@@ -21,12 +21,6 @@ namespace game {
 
 platform::Ref<MenuControler> MenuControler::instance;
 
-namespace {
-void ClickSound() {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeClickSound();
-}
-}  // namespace
-
 void MenuControler::Describe(platform::ClassInfo<MenuControler>& c) {
   c.Field("settingPanel", &MenuControler::settingPanel);
   c.Field("dailyRewardPanel", &MenuControler::dailyRewardPanel);
@@ -100,12 +94,12 @@ void MenuControler::OnDisable() {
 }
 
 void MenuControler::TogleSound() {
-  ClickSound();
+  SoundManager::PlayClick();
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->TogleSound();
 }
 
 void MenuControler::TogleMusic() {
-  ClickSound();
+  SoundManager::PlayClick();
   SoundManager* sound = SoundManager::Instance.Get();
   if (!sound) return;
   sound->TogleMusic();
@@ -115,19 +109,19 @@ void MenuControler::TogleMusic() {
 }
 
 void MenuControler::OpenSetting() {
-  ClickSound();
+  SoundManager::PlayClick();
   // The switches show the sound manager's state, which the menu's sound button also changes.
   RefreshSwitches();
   SetActive(settingPanel, true);
 }
 
 void MenuControler::HideSetting() {
-  ClickSound();
+  SoundManager::PlayClick();
   SetActive(settingPanel, false);
 }
 
 void MenuControler::OpenDailyReward() {
-  ClickSound();
+  SoundManager::PlayClick();
   CheckConnectionThen([this](bool online) {
     if (!online) {
       ShowStateNetworkPopup();
@@ -152,7 +146,7 @@ void MenuControler::GetFreeCoin() {
 }
 
 void MenuControler::MoreGame() {
-  ClickSound();
+  SoundManager::PlayClick();
   CheckConnectionThen([this](bool online) {
     if (online) platform::Application::OpenURL(moreGameUrl);
     else ShowStateNetworkPopup();
@@ -160,7 +154,7 @@ void MenuControler::MoreGame() {
 }
 
 void MenuControler::UnlockAll() {
-  ClickSound();
+  SoundManager::PlayClick();
   CheckConnectionThen([this](bool online) {
     if (online) UnlockEveryFighter();
     else ShowStateNetworkPopup();

@@ -14,17 +14,17 @@ using testsupport::TempFolder;
 
 namespace {
 
-struct Outcome {
+struct RunOutcome {
   int status = -1;
   std::string out, err;
 };
 
-Outcome RunProgram(const std::string& flags) {
+RunOutcome RunProgram(const std::string& flags) {
   TempFolder dir;
   std::string cmd = std::string(STRIKEBAR_BINARY) + " --headless --data-dir " + dir.Path() + " " + flags + " >" +
                     dir.File("out.txt") + " 2>" + dir.File("err.txt");
   int status = std::system(cmd.c_str());
-  Outcome o;
+  RunOutcome o;
   o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   o.out = TempFolder::Read(dir.File("out.txt"));
   o.err = TempFolder::Read(dir.File("err.txt"));
@@ -59,7 +59,7 @@ TEST(CommandLine, RefusedValuesNameTheirFlagAndExitTwo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flags);
-    Outcome o = RunProgram(std::string("--frames 2 ") + c.flags);
+    RunOutcome o = RunProgram(std::string("--frames 2 ") + c.flags);
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_NE(o.err.find(c.flag), std::string::npos) << o.err;
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
@@ -70,7 +70,7 @@ TEST(CommandLine, AcceptedValuesRun) {
   for (const char* flags : {"--seed 18446744073709551615", "--seed 0", "--window 8192x8192", "--window 1x1",
                             "--scene 2", "--scene showcase", "--autoplay=0", "--autoplay=1"}) {
     SCOPED_TRACE(flags);
-    Outcome o = RunProgram(std::string("--frames 2 ") + flags);
+    RunOutcome o = RunProgram(std::string("--frames 2 ") + flags);
     EXPECT_EQ(o.status, 0) << o.err;
   }
 }
@@ -79,8 +79,8 @@ TEST(CommandLine, AutoplayWithoutAValuePlaysAtTheDocumentedRate) {
   std::string problem;
   EXPECT_EQ(platform::ParseHitRate("", problem), platform::DEFAULT_HIT_RATE);
   const char* run = "--scene 1 --seed 7 --frames 3000 --summary json ";
-  Outcome bare = RunProgram(std::string(run) + "--autoplay");
-  Outcome given = RunProgram(std::string(run) + "--autoplay=0.8");
+  RunOutcome bare = RunProgram(std::string(run) + "--autoplay");
+  RunOutcome given = RunProgram(std::string(run) + "--autoplay=0.8");
   ASSERT_EQ(bare.status, 0) << bare.err;
   EXPECT_EQ(bare.out, given.out);
   EXPECT_EQ(bare.out.find("\"maxScore\":0,"), std::string::npos) << "a rate of 0 never hits: " << bare.out;

@@ -42,12 +42,12 @@ int32_t PoolIndex(const std::string& templateName) {
 
 // The match scene with the first fighter and the chosen enemy (and the same kind after it), both
 // at rest on the ground.
-struct Match {
+struct MinionArena {
   test::TestWorld w;
   game::PlayerControler* player = nullptr;
   game::EnemyControler* enemy = nullptr;
 
-  explicit Match(const std::string& enemyTemplate, const std::string& scene = "match") {
+  explicit MinionArena(const std::string& enemyTemplate, const std::string& scene = "match") {
     Prefs::SetInt("indexPlayer", 0);
     w.LoadScene(scene);
     game::EnemySpawner::instance->isTest = true;
@@ -92,7 +92,7 @@ TEST(MinionMatch, EveryEndOfTheEncounterBringsTheNextEnemyAndOneNextExchange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Match m("enemies/Fizzlet");
+    MinionArena m("enemies/Fizzlet");
     ASSERT_TRUE(m.player && m.Minion());
     const int exchanges = game::MatchStats::exchanges, defeated = game::MatchStats::enemiesDefeated;
     const int coins = game::GameController::Instance->coin;
@@ -131,7 +131,7 @@ TEST(MinionMatch, EveryEndOfTheEncounterBringsTheNextEnemyAndOneNextExchange) {
 }
 
 TEST(MinionMatch, TheLeapFollowsThePlayerAndTheHoldKeepsItDamaged) {
-  Match m("enemies/Fizzlet");
+  MinionArena m("enemies/Fizzlet");
   game::Hopling* minion = m.Minion();
   ASSERT_TRUE(minion && m.player);
   m.enemy->indexOfSkill = 2;
@@ -160,7 +160,7 @@ TEST(MinionMatch, ThrownProjectilesBurstOnlyOnThePlayer) {
   } cases[] = {{"skills/Acid", "enemies/Fizzlet"}, {"skills/LobBomb", "enemies/Lobbard"}, {"skills/BigBomb", "enemies/Lobbard"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.projectile);
-    Match m(c.enemy);
+    MinionArena m(c.enemy);
     ASSERT_TRUE(m.player && m.enemy);
     const float enemyHealth = m.enemy->health, playerHealth = m.player->health;
     // Dropped onto the enemy from above, and onto the player.
@@ -191,11 +191,11 @@ TEST(MinionMatch, TheNameAboveTheBarFollowsEachEnemy) {
                {"tutorial", "enemies/Brute", "KRAGG"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.enemy);
-    Match m(c.enemy, c.scene);
+    MinionArena m(c.enemy, c.scene);
     EXPECT_EQ(m.NameShown(), c.shown);
   }
   // The minion's explosion brings another enemy, and its name with it.
-  Match m("enemies/Fizzlet");
+  MinionArena m("enemies/Fizzlet");
   ASSERT_TRUE(m.Minion());
   game::EnemySpawner::instance->testEnemyIndex = PoolIndex("enemies/Lobbard");
   m.enemy->indexOfSkill = 2;
@@ -218,7 +218,7 @@ TEST(MinionMatch, TheNameTableFallsBackToTheTemplateName) {
 
 TEST(MinionMatch, TheSummaryListsEachKindMetOnceAndSorted) {
   game::MatchStats::Reset();
-  Match m("enemies/Lobbard");
+  MinionArena m("enemies/Lobbard");
   game::EnemySpawner::instance->testEnemyIndex = PoolIndex("enemies/Fizzlet");
   for (int i = 0; i < 3; ++i) game::EnemySpawner::instance->GenEnemy();
   nlohmann::json s = nlohmann::json::parse(test::SummaryLine(m.w.World()));
@@ -242,7 +242,7 @@ TEST(MinionMatch, MovesAreDrawn) {
                {"enemies/Lobbard", "SpecialAttack", 0, 1.9f, "kit-bomber-barrage.png"}};
   for (const Shot& s : shots) {
     SCOPED_TRACE(s.docsName);
-    Match m(s.enemy);
+    MinionArena m(s.enemy);
     ASSERT_TRUE(m.enemy);
     m.enemy->indexOfSkill = s.skill;
     m.enemy->StartRoutine(s.routine);

@@ -32,18 +32,18 @@ int32_t Ryn() { return test::RosterPlace("fighters/Ryn"); }
 int32_t Kira() { return test::RosterPlace("fighters/Kira"); }
 int32_t Ashmaw() { return test::PoolPlace("enemies/Ashmaw"); }
 
-struct Match {
+struct SlowedArena {
   test::TestWorld w;
   game::PlayerControler* player = nullptr;
   game::EnemyControler* enemy = nullptr;
 
-  Match(int32_t fighter, int32_t enemyIndex = 0) {
+  SlowedArena(int32_t fighter, int32_t enemyIndex = 0) {
     const test::StagedMatch m = test::StageMatch(w, fighter, enemyIndex);
     player = m.player;
     enemy = m.enemy;
     w.StepSeconds(1.5f);
   }
-  ~Match() { Time::SetScale(1); }
+  ~SlowedArena() { Time::SetScale(1); }
 
   const std::string& PlayerState() { return player->GetComponent<AnimationPlayer>()->CurrentState(); }
   // Plays the fighter's skill of that name and steps until its slowed part has begun.
@@ -70,7 +70,7 @@ struct Match {
 };
 
 TEST(SlowedFinish, SlowsTheGameForItsFinishThenPlaysTheFinalPoseAtFullSpeed) {
-  Match m(Ryn());
+  SlowedArena m(Ryn());
   ASSERT_TRUE(m.player && m.enemy);
   float health = m.enemy->health;
   m.StartMultiBomb();
@@ -92,19 +92,19 @@ TEST(SlowedFinish, SlowsTheGameForItsFinishThenPlaysTheFinalPoseAtFullSpeed) {
 TEST(SlowedFinish, AMoveCutShortNeverLeavesTheGameSlowed) {
   struct Case {
     const char* name;
-    std::function<void(Match&)> cut;
+    std::function<void(SlowedArena&)> cut;
     float scaleAfter;  // right after the cut and a frame
     bool final;        // the final pose still comes
   } cases[] = {
-      {"left to run", [](Match&) {}, 0.2f, true},
-      {"hit", [](Match& m) { m.player->GetDamage(1); }, 1, false},
-      {"killed", [](Match& m) { m.player->GetDamage(1000); }, 1, false},
-      {"switched off", [](Match& m) { m.player->GetObject().SetActive(false); }, 1, false},
-      {"paused", [](Match&) { game::GameController::Instance->Pause(); }, 0, true},
-      {"match left", [](Match&) { game::GameController::Instance->Replay(); }, 1, false},
+      {"left to run", [](SlowedArena&) {}, 0.2f, true},
+      {"hit", [](SlowedArena& m) { m.player->GetDamage(1); }, 1, false},
+      {"killed", [](SlowedArena& m) { m.player->GetDamage(1000); }, 1, false},
+      {"switched off", [](SlowedArena& m) { m.player->GetObject().SetActive(false); }, 1, false},
+      {"paused", [](SlowedArena&) { game::GameController::Instance->Pause(); }, 0, true},
+      {"match left", [](SlowedArena&) { game::GameController::Instance->Replay(); }, 1, false},
   };
   for (const Case& c : cases) {
-    Match m(Ryn());
+    SlowedArena m(Ryn());
     ASSERT_TRUE(m.player && m.enemy) << c.name;
     m.StartMultiBomb();
     ASSERT_FLOAT_EQ(Time::Scale(), 0.2f) << c.name;
@@ -138,7 +138,7 @@ TEST(SlowedFinish, AMoveCutShortNeverLeavesTheGameSlowed) {
 
 // An enemy's slowed special that its fall cuts short gives the game its full speed back at once.
 TEST(SlowedFinish, AnEnemysSlowedSpecialCutByItsFallEndsTheSlow) {
-  Match m(Ryn(), Ashmaw());
+  SlowedArena m(Ryn(), Ashmaw());
   ASSERT_TRUE(m.player && m.enemy);
   m.enemy->StartRoutine("SpecialAttack");
   for (int i = 0; i < 300 && !game::SlowMotion::Active(); ++i) m.w.Step();
@@ -173,20 +173,20 @@ TEST(SlowedFinish, EveryStateThatSlowsTheGameEndsTheSlowItself) {
 TEST(SlowedFinish, DrawsTheMovesForTheDocs) {
   if (!std::getenv("STRIKEBAR_DOCS_DIR")) GTEST_SKIP() << "set STRIKEBAR_DOCS_DIR to draw them";
   {
-    Match m(Ryn());
+    SlowedArena m(Ryn());
     m.StartMultiBomb();
     m.w.StepSeconds(0.4f);  // real seconds: the bombs hover, the first home in
     m.Shot("kit-ryn-multibomb.png");
   }
   {
-    Match m(Kira());
+    SlowedArena m(Kira());
     m.player->indexOfSkill = 2;
     m.player->Attack();
     m.w.StepSeconds(0.45f + 0.4f + 0.2f);
     m.Shot("kit-ryn-multiblast.png");
   }
   {
-    Match m(Ryn(), Ashmaw());
+    SlowedArena m(Ryn(), Ashmaw());
     m.enemy->indexOfSkill = 0;
     m.enemy->StartRoutine("Attack");
     m.w.StepSeconds(1 + 0.45f + 0.15f);

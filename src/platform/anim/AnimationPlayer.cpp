@@ -2,10 +2,10 @@
 #include "platform/anim/AnimationPlayer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Script.h"
 #include "platform/core/World.h"
 
@@ -15,11 +15,6 @@ namespace {
 // A tiny looping state under a long step would otherwise spin; the rest of such a step is dropped.
 constexpr int MAX_SEGMENTS_PER_STEP = 1000;
 
-std::string Seconds(float t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(t));
-  return buf;
-}
 }  // namespace
 
 void AnimationPlayer::Describe(ClassInfo<AnimationPlayer>& c) {
@@ -145,7 +140,7 @@ void AnimationPlayer::Dispatch(const AnimationEvent& event) {
   }
   if (handled == 0)
     WarnOnce("animation event \"" + event.operation + "\" (" + ArgKindName(KindOf(event.argument)) + ") at " +
-             Seconds(event.time) + " s of state \"" + state_->name + "\" in clip \"" + clip.name +
+             NumberText(event.time) + " s of state \"" + state_->name + "\" in clip \"" + clip.name +
              "\": no component of " + Object().Path() + " has an operation or routine of that name taking it");
 }
 

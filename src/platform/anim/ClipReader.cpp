@@ -3,21 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/NumberText.h"
 
 namespace platform {
 
 namespace {
 
-std::string Seconds(float t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(t));
-  return buf;
-}
 
 struct PropertyName {
   const char* name;
@@ -142,7 +137,7 @@ float ClipReader::ReadTime(const nlohmann::json& owner, float length) {
   ScopedPath p(*this, "time");
   if (!t.is_number()) Fail("a time in seconds");
   float time = ReadFloat(t, *this);
-  if (time < 0 || time > length) Fail("a time from 0 to the state's length " + Seconds(length));
+  if (time < 0 || time > length) Fail("a time from 0 to the state's length " + NumberText(length));
   return time;
 }
 
@@ -159,7 +154,7 @@ AnimationTrack ClipReader::ReadTrack(const nlohmann::json& j, float length) {
     TrackKey key = ReadKey(keys[i], track, length, i == 0);
     if (i > 0 && key.time < track.keys.back().time) {
       ScopedPath r(*this, "time");
-      Fail("a time not before the previous key's (" + Seconds(track.keys.back().time) + ")");
+      Fail("a time not before the previous key's (" + NumberText(track.keys.back().time) + ")");
     }
     track.keys.push_back(std::move(key));
   }

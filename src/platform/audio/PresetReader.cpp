@@ -2,18 +2,12 @@
 #include "platform/audio/PresetReader.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/NumberText.h"
 
 namespace platform {
 namespace {
-
-std::string Format(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
 
 // JSON Pointer escaping, so a key with '/' or '~' still names one place.
 std::string Escape(std::string_view key) {
@@ -32,7 +26,7 @@ std::string Join(std::initializer_list<std::string_view> words) {
   return out;
 }
 
-std::string Range(double lo, double hi) { return "a number from " + Format(lo) + " to " + Format(hi); }
+std::string Range(double lo, double hi) { return "a number from " + NumberText(lo) + " to " + NumberText(hi); }
 
 }  // namespace
 
@@ -74,7 +68,7 @@ PresetReader PresetReader::Item(size_t index) const {
 double PresetReader::AsNumber(double lo, double hi) const {
   if (!json_.is_number()) Fail(Range(lo, hi));
   double value = json_.get<double>();
-  if (!std::isfinite(value) || value < lo || value > hi) Fail(Range(lo, hi) + " (got " + Format(value) + ")");
+  if (!std::isfinite(value) || value < lo || value > hi) Fail(Range(lo, hi) + " (got " + NumberText(value) + ")");
   return value;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/FixtureOwner.h"
 #include "platform/physics/LooseTriggersQuery.h"
 #include "platform/physics/Physics.h"
 
@@ -13,7 +14,6 @@ namespace platform {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 bool Hidden(const Collider2D& c) { return c.Object().layer == Physics::IGNORE_RAYCAST_LAYER; }
 
 class RayHits : public b2RayCastCallback {

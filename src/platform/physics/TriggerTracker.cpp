@@ -8,13 +8,13 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/FixtureOwner.h"
 #include "platform/physics/LooseTriggersQuery.h"
 
 namespace platform {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 b2AABB TightBox(const b2Fixture* f) {
   b2AABB box;

@@ -2,6 +2,7 @@
 // outline as a doubled stroke clipped to the shape so that it lies inside the edge, as the
 // rasteriser draws it.
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <sstream>
 
@@ -9,8 +10,6 @@
 
 namespace platform {
 namespace {
-
-constexpr float PI = 3.14159265358979323846f;
 
 std::string Hex(Color c) {
   char buf[8];
@@ -46,7 +45,8 @@ std::vector<Vec2> Polygon(const SpriteDesc& d) {
       std::vector<Vec2> v;
       int n = std::max(d.points, 2);
       for (int i = 0; i < 2 * n; ++i) {
-        float a = PI / 2 - static_cast<float>(i) * PI / static_cast<float>(n);
+        constexpr float pi = std::numbers::pi_v<float>;
+        float a = pi / 2 - static_cast<float>(i) * pi / static_cast<float>(n);
         float r = (i % 2 == 0) ? 1.0f : Clamp(d.innerRadius, 0.01f, 1.0f);
         v.push_back({std::cos(a) * r * hx, std::sin(a) * r * hy});
       }

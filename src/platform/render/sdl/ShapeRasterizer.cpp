@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,6 @@
 
 namespace platform {
 namespace {
-
-constexpr float PI = 3.14159265358979323846f;
 
 float BoxDistance(Vec2 p, Vec2 half, float radius) {
   Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};
@@ -53,7 +52,8 @@ std::vector<Vec2> StarPoints(Vec2 half, int points, float inner) {
   std::vector<Vec2> v;
   int n = std::max(points, 2);
   for (int i = 0; i < 2 * n; ++i) {
-    float a = PI / 2 - static_cast<float>(i) * PI / static_cast<float>(n);
+    constexpr float pi = std::numbers::pi_v<float>;
+    float a = pi / 2 - static_cast<float>(i) * pi / static_cast<float>(n);
     float r = (i % 2 == 0) ? 1.0f : Clamp(inner, 0.01f, 1.0f);
     v.push_back({std::cos(a) * r * half.x, std::sin(a) * r * half.y});
   }
