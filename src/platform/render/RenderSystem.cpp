@@ -156,7 +156,7 @@ void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out)
     const SpriteDesc* desc = r->Desc();
     if (!desc) continue;
     WorldQuad quad = r->Quad(desc);
-    if (view.Overlaps(quad.Bounds()))
+    if (view.Overlaps(r->bounds_))  // of the quad just asked for
       out.push_back({LayerOf(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
   }
   for (ParticleEffect* p : effects_)

@@ -73,6 +73,7 @@ WorldQuad SpriteRenderer::Quad(const SpriteDesc* d) const {
   QuadKey key{t.WorldStamp(), localCenter, s, flipX};
   if (key.Same(quadKey_)) return quad_;
   quad_ = WorldQuad::Of(t, localCenter, s, flipX);
+  bounds_ = quad_.Bounds();
   key.stamp = t.WorldStamp();  // working the quad out may have refreshed the transform
   quadKey_ = key;
   return quad_;
@@ -83,7 +84,10 @@ bool SpriteRenderer::QuadKey::Same(const QuadKey& o) const {
   return stamp == o.stamp && flipX == o.flipX && bits(localCenter) == bits(o.localCenter) && bits(size) == bits(o.size);
 }
 
-Rect SpriteRenderer::Bounds() const { return Quad().Bounds(); }
+Rect SpriteRenderer::Bounds() const {
+  Quad();
+  return bounds_;
+}
 
 bool SpriteRenderer::MakeCommand(const Camera& camera, DrawCommand& out) const {
   const SpriteDesc* d = Desc();

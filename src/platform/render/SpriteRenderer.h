@@ -79,6 +79,7 @@ class SpriteRenderer : public Component, public Animatable {
   };
   mutable QuadKey quadKey_;
   mutable WorldQuad quad_;
+  mutable Rect bounds_;  // of quad_
 };
 
 }  // namespace platform
