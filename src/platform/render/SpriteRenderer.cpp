@@ -74,8 +74,7 @@ WorldQuad SpriteRenderer::Quad(const SpriteDesc* d) const {
   if (key.Same(quadKey_)) return quad_;
   quad_ = WorldQuad::Of(t, localCenter, s, flipX);
   bounds_ = quad_.Bounds();
-  key.stamp = t.WorldStamp();  // working the quad out may have refreshed the transform
-  quadKey_ = key;
+  quadKey_ = key;  // refreshing the transform's world values leaves its stamp as it was
   return quad_;
 }
 
