@@ -1,4 +1,4 @@
-// Start-up cost of the sounds: reading and synthesising the whole sounds file.
+// The sounds' cost: reading the sounds file, and rendering all of it.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,6 +12,7 @@ namespace {
 
 const char* SOUNDS = STRIKEBAR_SOURCE_ASSETS "/sounds.json";
 
+// What start-up pays now: reading and checking the file, no rendering.
 void LoadAllSounds(benchmark::State& state) {
   for (auto _ : state) {
     platform::SoundCatalogue catalogue = platform::SoundCatalogue::Load(SOUNDS);
@@ -19,6 +20,17 @@ void LoadAllSounds(benchmark::State& state) {
   }
 }
 BENCHMARK(LoadAllSounds)->Unit(benchmark::kMillisecond);
+
+// What a window's workers do behind its first frames: every clip, side by side.
+void RenderAllSounds(benchmark::State& state) {
+  for (auto _ : state) {
+    platform::SoundCatalogue catalogue = platform::SoundCatalogue::Load(SOUNDS);
+    catalogue.RenderInBackground();
+    catalogue.WaitForBackground();
+    benchmark::DoNotOptimize(catalogue);
+  }
+}
+BENCHMARK(RenderAllSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each preset alone, to see which ones dominate start-up.
 void RenderOne(benchmark::State& state, const std::string& name) {

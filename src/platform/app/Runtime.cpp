@@ -54,8 +54,9 @@ void InstallSystems(World& world, const RuntimeOptions& options) {
   RenderSystem* render = world.AddSystem<RenderSystem>(world);
   render->AddProducer(world.AddSystem<UiSystem>(world));
   render->AddProducer(world.AddSystem<SaveNotice>());
-  // Audio: a silent mixer until a device backend replaces it. Sounds render once per process:
-  // at start for a window, on first use in headless runs and tests.
+  // Audio: a silent mixer until a device backend replaces it. A window reads the sounds file at
+  // start, so a bad one stops it there; each sound is rendered only once something plays it (the
+  // device mixer has them rendered behind the first frames).
   world.AddSystem<AudioSystem>();
   AudioSystem::SetCatalogueFile(options.assetsDir + "/sounds.json");
   if (!options.headless) AudioSystem::Catalogue();

@@ -23,7 +23,10 @@ void WindowDriver::Attach(World& world) {
   if (auto* render = world.GetSystem<RenderSystem>()) render->SetBackend(&window_->Backend());
   // With no audio device the game stays on the silent mixer (Open has logged why).
   if (auto* audio = world.GetSystem<AudioSystem>())
-    if (auto mixer = SdlMixer::Open()) audio->SetMixer(std::move(mixer));
+    if (auto mixer = SdlMixer::Open()) {
+      audio->SetMixer(std::move(mixer));
+      AudioSystem::Catalogue().RenderInBackground();
+    }
 }
 
 bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, liveInput_); }

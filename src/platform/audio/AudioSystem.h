@@ -27,8 +27,8 @@ class AudioSystem : public System {
 
   void BeginFrame(World& world) override;
 
-  // The sounds file of the run. Rendering it takes a moment, so it happens once per process, on
-  // first use; setting the same file again keeps what was rendered.
+  // The sounds file of the run, read once per process on first use; setting the same file again
+  // keeps it and whatever of it was rendered.
   static void SetCatalogueFile(const std::string& path);
   static bool HasCatalogueFile();
   // Loads on first use (throws ContentError for a bad file); empty when no file is set.

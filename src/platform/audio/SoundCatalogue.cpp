@@ -1,9 +1,8 @@
-// Loading the sounds file and rendering each preset.
+// Loading the sounds file, and rendering its presets ahead of use.
 #include "platform/audio/SoundCatalogue.h"
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -16,38 +15,32 @@
 #include "platform/core/Log.h"
 
 namespace platform {
-namespace {
 
-// Presets are independent, so start-up renders them side by side, longest first so that none
-// starts last; each result is the same as rendering it alone.
-using NamedClips = std::vector<std::pair<std::string, AudioClipPtr>>;
-
-NamedClips RenderAll(const std::map<std::string, SynthPreset>& presets) {
-  std::vector<std::pair<std::string, const SynthPreset*>> jobs;
-  for (const auto& [name, preset] : presets) jobs.emplace_back(name, &preset);
-  auto cost = [](const SynthPreset* p) { return p->Duration() * static_cast<double>(p->layers.size()); };
-  std::stable_sort(jobs.begin(), jobs.end(),
-                   [&](const auto& a, const auto& b) { return cost(a.second) > cost(b.second); });
-  NamedClips clips(jobs.size());
+// Each worker takes the next clip until none are left or the catalogue goes; each result is the
+// same as rendering it alone, and a clip a voice asks for meanwhile is rendered once either way.
+struct SoundCatalogue::Workers {
+  std::vector<AudioClipPtr> jobs;
   std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next++) < jobs.size();) {
-      clips[i] = {jobs[i].first, Synthesizer::Render(*jobs[i].second, jobs[i].first)};
-    }
-  };
-  size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<bool> stop{false};
   std::vector<std::thread> threads;
-  try {
-    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-  } catch (const std::system_error&) {
-    // Without spare threads the calling thread simply renders more of them.
-  }
-  work();
-  for (std::thread& t : threads) t.join();
-  return clips;
-}
 
-}  // namespace
+  void Work() {
+    for (size_t i; !stop.load() && (i = next++) < jobs.size();) jobs[i]->Samples();
+  }
+  void Join() {
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+  }
+  ~Workers() {
+    stop = true;
+    Join();
+  }
+};
+
+SoundCatalogue::SoundCatalogue() = default;
+SoundCatalogue::~SoundCatalogue() = default;
+SoundCatalogue::SoundCatalogue(SoundCatalogue&&) noexcept = default;
+SoundCatalogue& SoundCatalogue::operator=(SoundCatalogue&&) noexcept = default;
 
 SoundCatalogue SoundCatalogue::Load(const std::string& path) {
   nlohmann::json json = ReadJsonFile(path, "sounds file");
@@ -56,15 +49,36 @@ SoundCatalogue SoundCatalogue::Load(const std::string& path) {
 
 SoundCatalogue SoundCatalogue::FromJson(const nlohmann::json& json, const std::string& file) {
   if (!json.is_object()) throw ContentError(file, "", "an object of named sound presets");
-  // Check every preset before rendering any, so a typo fails fast instead of after seconds of work.
   PresetReader root(json, file, "");
-  std::map<std::string, SynthPreset> presets;
-  for (const auto& [name, value] : json.items()) {
-    presets.emplace(name, SynthPreset::FromJson(value, file, root.Child(name).Path()));
-  }
   SoundCatalogue catalogue;
-  for (const auto& [name, clip] : RenderAll(presets)) catalogue.clips_.emplace(name, clip);
+  for (const auto& [name, value] : json.items()) {
+    auto preset = std::make_shared<const SynthPreset>(SynthPreset::FromJson(value, file, root.Child(name).Path()));
+    size_t frames = Synthesizer::FrameCount(*preset);
+    catalogue.clips_.emplace(name, std::make_shared<const AudioClip>(
+                                       name, frames, [preset] { return Synthesizer::RenderSamples(*preset); }));
+  }
   return catalogue;
+}
+
+void SoundCatalogue::RenderInBackground() const {
+  if (workers_ || clips_.empty()) return;
+  workers_ = std::make_unique<Workers>();
+  for (const auto& [name, clip] : clips_)
+    if (!clip->Ready()) workers_->jobs.push_back(clip);
+  std::stable_sort(workers_->jobs.begin(), workers_->jobs.end(),
+                   [](const AudioClipPtr& a, const AudioClipPtr& b) { return a->FrameCount() > b->FrameCount(); });
+  // One core is left to the thread drawing the first frames.
+  unsigned cores = std::thread::hardware_concurrency();
+  size_t count = std::min<size_t>(workers_->jobs.size(), cores > 2 ? cores - 1 : 1);
+  try {
+    for (size_t i = 0; i < count; ++i) workers_->threads.emplace_back([w = workers_.get()] { w->Work(); });
+  } catch (const std::system_error&) {
+    // Without threads each clip is rendered when it is first played instead.
+  }
+}
+
+void SoundCatalogue::WaitForBackground() const {
+  if (workers_) workers_->Join();
 }
 
 AudioClipPtr SoundCatalogue::Get(const std::string& name) const {

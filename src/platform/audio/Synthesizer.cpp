@@ -112,17 +112,23 @@ void Fade(std::vector<float>& samples) {
 }  // namespace
 
 AudioClipPtr Synthesizer::Render(const SynthPreset& preset, std::string name) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
-  clip->samples.assign(static_cast<size_t>(std::lround(preset.Duration() * AudioClip::SAMPLE_RATE)), 0.0f);
-  if (clip->samples.empty()) return clip;
-  Target out{clip->samples, preset.loop};
+  return std::make_shared<const AudioClip>(std::move(name), RenderSamples(preset));
+}
+
+size_t Synthesizer::FrameCount(const SynthPreset& preset) {
+  return static_cast<size_t>(std::lround(preset.Duration() * AudioClip::SAMPLE_RATE));
+}
+
+std::vector<float> Synthesizer::RenderSamples(const SynthPreset& preset) {
+  std::vector<float> samples(FrameCount(preset), 0.0f);
+  if (samples.empty()) return samples;
+  Target out{samples, preset.loop};
   for (size_t i = 0; i < preset.layers.size(); ++i) {
     RenderLayer(preset.layers[i], preset.seed * 7919u + static_cast<uint32_t>(i), out);
   }
-  if (!preset.loop) Fade(clip->samples);
-  Normalise(clip->samples, preset.peak);
-  return clip;
+  if (!preset.loop) Fade(samples);
+  Normalise(samples, preset.peak);
+  return samples;
 }
 
 }  // namespace platform

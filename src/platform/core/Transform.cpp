@@ -15,6 +15,7 @@ static const Transform* ParentOf(const Transform& t) {
 void Transform::Invalidate() const {
   if (!worldFresh_) return;
   worldFresh_ = false;
+  ++worldStamp_;
   for (SceneObject* child : owner_.Children()) child->transform.Invalidate();
 }
 

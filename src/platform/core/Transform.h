@@ -44,6 +44,9 @@ class Transform {
   uint64_t Version() const;
   // The parent changed: the world values must be worked out again.
   void ParentChanged() { Invalidate(); }
+  // Moves on whenever the world values go stale (a change here or above); while it holds still,
+  // anything derived from them, such as a sprite's world bounds, can be kept.
+  uint64_t WorldStamp() const { return worldStamp_; }
 
   SceneObject& Owner() const { return owner_; }
 
@@ -62,6 +65,7 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   uint64_t version_ = 0;
   mutable bool worldFresh_ = false;
+  mutable uint64_t worldStamp_ = 0;
   mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1, 1, 1};

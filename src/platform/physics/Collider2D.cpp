@@ -37,7 +37,13 @@ Bounds2D Collider2D::Bounds() const {
   return Bounds2D::FromCenterSize(center, half * 2.0f);
 }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return Object().GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+  if (!bodyKnown_) {
+    body_ = Object().GetComponent<Rigidbody2D>();
+    bodyKnown_ = true;
+  }
+  return body_;
+}
 
 void Collider2D::OnAttach() {
   system_ = GetWorld().GetSystem<PhysicsSystem>();

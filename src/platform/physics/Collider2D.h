@@ -33,6 +33,8 @@ class Collider2D : public Component {
   void SetLayer(const std::string& name);
   // The world box around the collider as the object stands now (not as of the last step).
   Bounds2D Bounds() const;
+  // Looked up once, again only after a rigid body joins the object (components are never taken
+  // off one by one, so the first rigid body found stays the first).
   Rigidbody2D* AttachedRigidbody() const;
   // Stable order of creation; ties between equal distances and pairs are broken by it.
   uint64_t Id() const { return id_; }
@@ -53,6 +55,7 @@ class Collider2D : public Component {
   friend class PhysicsSystem;
   friend class TriggerTracker;
   friend class LooseTriggers;
+  friend class Rigidbody2D;
   PhysicsSystem* system_ = nullptr;  // none in worlds without physics (template checks)
   uint64_t id_ = 0;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
@@ -61,6 +64,17 @@ class Collider2D : public Component {
   int64_t slot_ = -1;   // in the physics system's list
   int pairCount_ = 0;   // trigger pairs it is in now
   int32_t looseProxy_ = -1;  // in the loose trigger tree while its body is kept out of Box2D
+  // What the box in that tree was last worked out from: the body's pose (position, sine and
+  // cosine, bit for bit) and the fixture. The same again gives the same box, already in place.
+  struct LoosePlace {
+    uint32_t pose[4] = {};
+    const b2Fixture* fixture = nullptr;
+    LocalBox box;
+    bool operator==(const LoosePlace&) const = default;
+  };
+  LoosePlace loosePlace_;
+  mutable Rigidbody2D* body_ = nullptr;
+  mutable bool bodyKnown_ = false;  // body_ is what the object's components say
   int builtLayer_ = -1;           // the layer fixture_'s filter was made for
   uint64_t builtLayersVersion_ = 0;  // and the matrix's version then
 };

@@ -1,6 +1,8 @@
 // Keeping the loose trigger boxes' tree in step with their fixtures.
 #include "platform/physics/LooseTriggers.h"
 
+#include <bit>
+
 #include <box2d/box2d.h>
 
 #include "platform/physics/Collider2D.h"
@@ -11,8 +13,17 @@ LooseTriggers::LooseTriggers() : tree_(std::make_unique<b2DynamicTree>()) {}
 LooseTriggers::~LooseTriggers() = default;
 
 void LooseTriggers::Place(Collider2D& c, const b2Vec2& displacement) {
+  const b2Transform& pose = c.fixture_->GetBody()->GetTransform();
+  Collider2D::LoosePlace place{{std::bit_cast<uint32_t>(pose.p.x), std::bit_cast<uint32_t>(pose.p.y),
+                                std::bit_cast<uint32_t>(pose.q.s), std::bit_cast<uint32_t>(pose.q.c)},
+                               c.fixture_, c.built_};
+  // Unmoved since it was placed: the box is the same and its fat box, however it was last
+  // moved, still holds it, so there is nothing to do and nothing to work out.
+  bool still = displacement.x == 0 && displacement.y == 0 && place == c.loosePlace_;
+  if (c.looseProxy_ >= 0 && still) return;
+  c.loosePlace_ = place;
   b2AABB box;
-  c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
+  c.fixture_->GetShape()->ComputeAABB(&box, pose, 0);
   if (c.looseProxy_ < 0) {
     c.looseProxy_ = tree_->CreateProxy(box, &c);
     return;

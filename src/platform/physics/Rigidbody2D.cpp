@@ -3,7 +3,9 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace platform {
@@ -34,6 +36,7 @@ void Rigidbody2D::SetKinematic(bool kinematic) {
 }
 
 void Rigidbody2D::OnAttach() {
+  for (Collider2D* c : Object().GetComponents<Collider2D>()) c->bodyKnown_ = false;
   system_ = GetWorld().GetSystem<PhysicsSystem>();
   if (system_) system_->Add(*this);
 }

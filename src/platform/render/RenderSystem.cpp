@@ -78,16 +78,20 @@ void RenderSystem::Animate(World&, float dt) {
     if (effects_[i]->IsActiveAndEnabled()) effects_[i]->Simulate(dt);
 }
 
-bool RenderSystem::InAnyView(const SpriteRenderer& r) const {
+bool RenderSystem::InAnyView(const SpriteRenderer& r, const std::vector<Rect>& views) {
   Rect bounds = r.Bounds();
-  for (Camera* c : cameras_)
-    if (c->IsActiveAndEnabled() && c->ViewRect().Overlaps(bounds)) return true;
+  for (const Rect& view : views)
+    if (view.Overlaps(bounds)) return true;
   return false;
 }
 
 void RenderSystem::CheckVisibility(World&) {
   if (!MainCamera()) return;  // without a camera nothing is in view or out of it
   SweepRenderers();
+  // Once for the pass: what leaving the view sets off destroys or resets sprites, not cameras.
+  views_.clear();
+  for (Camera* c : cameras_)
+    if (c->IsActiveAndEnabled()) views_.push_back(c->ViewRect());
   std::vector<Ref<SpriteRenderer>> snapshot(renderers_.begin(), renderers_.end());
   std::vector<const SceneObject*> told;  // an object with several renderers hears it once
   for (auto& ref : snapshot) {
@@ -97,7 +101,7 @@ void RenderSystem::CheckVisibility(World&) {
       r->inView_ = false;  // switching off is not leaving the view
       continue;
     }
-    bool now = InAnyView(*r);
+    bool now = InAnyView(*r, views_);
     bool left = r->inView_ && !now;
     r->inView_ = now;
     if (!left || std::find(told.begin(), told.end(), &r->Object()) != told.end()) continue;
@@ -152,7 +156,7 @@ void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out)
     const SpriteDesc* desc = r->Desc();
     if (!desc) continue;
     WorldQuad quad = r->Quad(desc);
-    if (view.Overlaps(quad.Bounds()))
+    if (view.Overlaps(r->bounds_))  // of the quad just asked for
       out.push_back({LayerOf(r->sortingLayer), r->orderInLayer, r->CreationIndex(), r, nullptr, quad});
   }
   for (ParticleEffect* p : effects_)

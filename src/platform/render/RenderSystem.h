@@ -11,6 +11,7 @@
 #include "platform/core/System.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListProducer.h"
+#include "platform/render/Rect.h"
 #include "platform/render/SortingLayerName.h"
 #include "platform/render/WorldQuad.h"
 
@@ -64,7 +65,7 @@ class RenderSystem : public System {
   void CollectEntries(const Camera& camera, std::vector<Entry>& out);
   int LayerIndex(const std::string& layer);
   int LayerOf(const SortingLayerName& layer);
-  bool InAnyView(const SpriteRenderer& r) const;
+  static bool InAnyView(const SpriteRenderer& r, const std::vector<Rect>& views);
 
   World& world_;
   RenderBackend* backend_ = nullptr;
@@ -76,6 +77,7 @@ class RenderSystem : public System {
   std::vector<SpriteRenderer*> renderers_;  // creation order; null once gone, until swept
   bool rendererGone_ = false;
   std::vector<Camera*> cameras_;
+  std::vector<Rect> views_;  // of the enabled cameras, for one visibility pass
   std::vector<ParticleEffect*> effects_;
   uint64_t nextCreation_ = 1;
   std::set<std::string> warnedLayers_;

@@ -1,6 +1,9 @@
 // Sprite geometry: size from the catalogue or the field, pivot, mirroring, world bounds.
 #include "platform/render/SpriteRenderer.h"
 
+#include <bit>
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -66,10 +69,24 @@ WorldQuad SpriteRenderer::Quad(const SpriteDesc* d) const {
   Vec2 pivot = d ? d->pivot : Vec2{0.5f, 0.5f};
   Vec2 s = size.x != 0 || size.y != 0 ? size : (d ? d->WorldSize() : Vec2{});
   Vec2 localCenter{(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y};
-  return WorldQuad::Of(GetTransform(), localCenter, s, flipX);
+  const Transform& t = GetTransform();
+  QuadKey key{t.WorldStamp(), localCenter, s, flipX};
+  if (key.Same(quadKey_)) return quad_;
+  quad_ = WorldQuad::Of(t, localCenter, s, flipX);
+  bounds_ = quad_.Bounds();
+  quadKey_ = key;  // refreshing the transform's world values leaves its stamp as it was
+  return quad_;
 }
 
-Rect SpriteRenderer::Bounds() const { return Quad().Bounds(); }
+bool SpriteRenderer::QuadKey::Same(const QuadKey& o) const {
+  auto bits = [](Vec2 v) { return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)}; };
+  return stamp == o.stamp && flipX == o.flipX && bits(localCenter) == bits(o.localCenter) && bits(size) == bits(o.size);
+}
+
+Rect SpriteRenderer::Bounds() const {
+  Quad();
+  return bounds_;
+}
 
 bool SpriteRenderer::MakeCommand(const Camera& camera, DrawCommand& out) const {
   const SpriteDesc* d = Desc();

@@ -67,6 +67,19 @@ class SpriteRenderer : public Component, public Animatable {
   uint64_t creationIndex_ = 0;
   int64_t slot_ = -1;  // in the render system's list
   bool inView_ = false;
+  // The last quad and what it was made from: most sprites stand still, or move without their
+  // size, pivot or mirroring changing, so the rotation sums are done again only when one does.
+  struct QuadKey {
+    uint64_t stamp = UINT64_MAX;  // the transform's world stamp; no transform stamp is this
+    Vec2 localCenter, size;
+    bool flipX = false;
+    // Bit for bit, so a -0 for a 0 is a change too and the kept quad is exactly the one the
+    // sums would give.
+    bool Same(const QuadKey& o) const;
+  };
+  mutable QuadKey quadKey_;
+  mutable WorldQuad quad_;
+  mutable Rect bounds_;  // of quad_
 };
 
 }  // namespace platform

@@ -168,8 +168,7 @@ TEST(AudioSourceWithoutSystem, StaysSilent) {
   Registry::Global().Register<AudioSource>("AudioSource");
   SceneObject* o = world.CreateObject("Speaker");
   auto* source = o->AddComponent<AudioSource>();
-  auto clip = std::make_shared<AudioClip>();
-  clip->samples.assign(100, 0.0f);
+  auto clip = std::make_shared<AudioClip>("tone", std::vector<float>(100));
   source->clip = {"tone", clip};
   source->Play();
   source->PlayOneShot(clip);

@@ -11,10 +11,7 @@ using platform::NullMixer;
 namespace {
 
 AudioClipPtr Clip(const std::string& name, double seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = name;
-  clip->samples.assign(static_cast<size_t>(seconds * AudioClip::SAMPLE_RATE), 0.0f);
-  return clip;
+  return std::make_shared<AudioClip>(name, std::vector<float>(static_cast<size_t>(seconds * AudioClip::SAMPLE_RATE)));
 }
 
 }  // namespace

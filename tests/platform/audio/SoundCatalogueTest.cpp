@@ -64,7 +64,7 @@ TEST_F(ShippedSounds, HasExactlyTheGamesSoundsEachAudibleAndUnclipped) {
     EXPECT_EQ(clip.name, name);
     EXPECT_LE(cs::Peak(clip), 1.0f) << name;
     EXPECT_GT(cs::Peak(clip), 0.5f) << name;
-    EXPECT_GT(cs::Rms(clip, {0, clip.samples.size()}), 0.03) << name;
+    EXPECT_GT(cs::Rms(clip, {0, clip.Samples().size()}), 0.03) << name;
     EXPECT_LE(clip.Length(), name == "music" ? 16.0f : 2.5f) << name;
   }
 }
@@ -106,10 +106,10 @@ TEST_F(ShippedSounds, MusicLoopsSeamlessly) {
   const platform::AudioClip& music = Clip("music");
   EXPECT_NEAR(music.Length(), 16.0f, 1e-3);
   float largestStep = 0.0f;
-  for (size_t i = 1; i < music.samples.size(); ++i) {
-    largestStep = std::max(largestStep, std::fabs(music.samples[i] - music.samples[i - 1]));
+  for (size_t i = 1; i < music.Samples().size(); ++i) {
+    largestStep = std::max(largestStep, std::fabs(music.Samples()[i] - music.Samples()[i - 1]));
   }
-  EXPECT_LE(std::fabs(music.samples.back() - music.samples.front()), largestStep);
+  EXPECT_LE(std::fabs(music.Samples().back() - music.Samples().front()), largestStep);
   // Playing right from its first beat, with no fade that would dip at every repeat.
   EXPECT_GT(cs::Rms(music, cs::Seconds(music, 0.0, 0.05)), 0.05);
   EXPECT_GT(cs::Rms(music, cs::Seconds(music, 15.9, 16.0)), 0.02);

@@ -20,7 +20,7 @@ void Put(std::ofstream& out, uint32_t value, int bytes) {
 
 void WriteWav(const platform::AudioClip& clip, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
-  uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
+  uint32_t dataBytes = static_cast<uint32_t>(clip.Samples().size() * 2);
   out.write("RIFF", 4);
   Put(out, 36 + dataBytes, 4);
   out.write("WAVEfmt ", 8);
@@ -33,7 +33,7 @@ void WriteWav(const platform::AudioClip& clip, const std::string& path) {
   Put(out, 16, 2);
   out.write("data", 4);
   Put(out, dataBytes, 4);
-  for (float s : clip.samples) {
+  for (float s : clip.Samples()) {
     long value = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     Put(out, static_cast<uint32_t>(static_cast<int16_t>(value)), 2);
   }
@@ -53,7 +53,7 @@ TEST(SoundExport, WritesEverySoundAsWav) {
     WriteWav(clip, (std::filesystem::path(dir) / (name + ".wav")).string());
     double length = clip.Length(), tenth = length / 10;
     std::printf("%-20s %6.3fs %6.3f %6.3f %8.0f %8.0f\n", name.c_str(), length, cs::Peak(clip),
-                cs::Rms(clip, {0, clip.samples.size()}), cs::Crossings(clip, cs::Seconds(clip, 0, tenth)),
+                cs::Rms(clip, {0, clip.Samples().size()}), cs::Crossings(clip, cs::Seconds(clip, 0, tenth)),
                 cs::Crossings(clip, cs::Seconds(clip, length - 2 * tenth, length - tenth)));
   }
 }

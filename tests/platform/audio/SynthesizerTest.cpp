@@ -32,10 +32,10 @@ TEST(Synthesizer, SamePresetGivesIdenticalSamplesAndSeedChangesNoise) {
       "filter": {"type": "lowpass", "cutoff": 2000, "cutoffEnd": 200}},
       {"wave": "saw", "freq": 300, "freqEnd": 90, "duration": 0.2, "vibrato": {"rate": 6, "depth": 1}}]})";
   AudioClipPtr a = Render(noisy), b = Render(noisy);
-  EXPECT_EQ(a->samples, b->samples);
+  EXPECT_EQ(a->Samples(), b->Samples());
   std::string reseeded = noisy;
   reseeded.replace(reseeded.find("\"seed\": 5"), 9, "\"seed\": 6");
-  EXPECT_NE(Render(reseeded)->samples, a->samples);
+  EXPECT_NE(Render(reseeded)->Samples(), a->Samples());
 }
 
 TEST(Synthesizer, LengthPeakAndFadesFollowThePreset) {
@@ -54,11 +54,11 @@ TEST(Synthesizer, LengthPeakAndFadesFollowThePreset) {
   for (const Case& c : cases) {
     AudioClipPtr clip = Render(c.preset);
     EXPECT_EQ(clip->sampleRate, AudioClip::SAMPLE_RATE);
-    EXPECT_EQ(clip->samples.size(), size_t(std::lround(c.seconds * AudioClip::SAMPLE_RATE))) << c.preset;
+    EXPECT_EQ(clip->Samples().size(), size_t(std::lround(c.seconds * AudioClip::SAMPLE_RATE))) << c.preset;
     EXPECT_NEAR(clip->Length(), c.seconds, 1e-4) << c.preset;
     EXPECT_NEAR(cs::Peak(*clip), c.peak, 1e-5) << c.preset;
-    EXPECT_EQ(clip->samples.front(), 0.0f) << c.preset;  // a square at full level would click here
-    EXPECT_EQ(clip->samples.back(), 0.0f) << c.preset;
+    EXPECT_EQ(clip->Samples().front(), 0.0f) << c.preset;  // a square at full level would click here
+    EXPECT_EQ(clip->Samples().back(), 0.0f) << c.preset;
   }
 }
 
@@ -123,6 +123,6 @@ TEST(Synthesizer, LoopFoldsTailsOntoItsStart) {
   EXPECT_EQ(cs::Rms(*once, cs::Seconds(*once, 0.0, 0.09)), 0.0);
   // Seamless: around the seam the wave carries on unfaded, 0.1 s into the note.
   auto wave = [](double t) { return 0.9 * std::sin(2 * std::numbers::pi * 441 * t); };
-  EXPECT_NEAR(loop->samples.front(), wave(0.1), 1e-3);
-  EXPECT_NEAR(loop->samples.back(), wave(0.1 - 1.0 / AudioClip::SAMPLE_RATE), 1e-3);
+  EXPECT_NEAR(loop->Samples().front(), wave(0.1), 1e-3);
+  EXPECT_NEAR(loop->Samples().back(), wave(0.1 - 1.0 / AudioClip::SAMPLE_RATE), 1e-3);
 }

@@ -111,6 +111,22 @@ TEST_F(Colliders, SceneFileSetsBodyAndColliderFields) {
   EXPECT_EQ(PhysicsOf(tw).OverlapCount(), 0u);  // the fighter's box stands clear of the ground
 }
 
+// The collider keeps its rigid body; one added after the collider, even after a step, is seen,
+// and a second one added later is not taken for the first.
+TEST_F(Colliders, AColliderFindsARigidBodyAddedAfterIt) {
+  SceneObject* o = tw.Create("late");
+  auto* box = o->AddComponent<BoxCollider2D>();
+  StepPhysics(tw);
+  EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+  auto* rb = o->AddComponent<Rigidbody2D>();
+  EXPECT_EQ(box->AttachedRigidbody(), rb);
+  StepPhysics(tw);
+  o->AddComponent<Rigidbody2D>();
+  EXPECT_EQ(box->AttachedRigidbody(), rb);
+  auto* second = o->AddComponent<BoxCollider2D>();
+  EXPECT_EQ(second->AttachedRigidbody(), rb);
+}
+
 TEST_F(Colliders, UnknownBodyTypeNamesTheFileThePathAndTheChoices) {
   try {
     tw.LoadScene(Fixture("BadBodyType.json"));

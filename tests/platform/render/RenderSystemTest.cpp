@@ -1,6 +1,8 @@
 // Building the world part of the draw list: what is drawn, in which order, where and how turned.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "RenderFixture.h"
@@ -221,6 +223,52 @@ TEST_F(RenderSystemTest, UnknownSpriteAtRunTimeIsLoggedAndNotDrawn) {
   EXPECT_TRUE(Render().BuildDrawList().commands.empty());
   r->SetSortingLayer("Nowhere");
   EXPECT_EQ(r->sortingLayer, "Default");
+}
+
+// Bounds are kept between frames; each thing they are made of must still reach them once read.
+TEST_F(RenderSystemTest, KeptBoundsFollowEveryChangeTheyAreMadeOf) {
+  SceneObject* top = tw.Create("top");
+  SceneObject* mid = tw.Create("mid", top);
+  SceneObject* other = tw.Create("other");
+  other->transform.SetPosition({-5, 0, 0});
+  SpriteRenderer* r = Sprite("s");  // "box": one unit square, centred
+  r->Object().SetParent(mid, false);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Vec2 center, size;
+  };
+  const Case cases[] = {
+      {"as made", [] {}, {0, 0}, {1, 1}},
+      {"two levels up moves", [&] { top->transform.SetPosition({3, 1, 0}); }, {3, 1}, {1, 1}},
+      {"the parent scales", [&] { mid->transform.SetLocalScale({2, 3, 1}); }, {3, 1}, {2, 3}},
+      {"two levels up turns", [&] { top->transform.SetLocalEulerAngles({0, 0, 90}); }, {3, 1}, {3, 2}},
+      {"the size field", [&] { r->size = {2, 1}; }, {3, 1}, {3, 4}},
+      {"another sprite", [&] { r->size = {}; r->sprite = "ring"; }, {3, 1}, {3, 2}},
+      {"its own move", [&] { r->Object().transform.SetLocalPosition({1, 0, 0}); }, {3, 3}, {3, 2}},
+      {"a new parent, kept in place", [&] { r->Object().SetParent(other, true); }, {3, 3}, {3, 2}},
+      {"the new parent moves", [&] { other->transform.SetPosition({-4, 0, 0}); }, {4, 3}, {3, 2}},
+      {"the old one moves", [&] { top->transform.SetPosition({30, 1, 0}); }, {4, 3}, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    for (int read = 0; read < 2; ++read) {  // worked out, then kept
+      Rect b = r->Bounds();
+      EXPECT_NEAR(b.Center().x, c.center.x, 1e-4) << c.change;
+      EXPECT_NEAR(b.Center().y, c.center.y, 1e-4) << c.change;
+      EXPECT_NEAR(b.Size().x, c.size.x, 1e-4) << c.change;
+      EXPECT_NEAR(b.Size().y, c.size.y, 1e-4) << c.change;
+    }
+  }
+}
+
+TEST_F(PivotTest, AFlippedRendererMirrorsItsKeptBounds) {
+  SpriteRenderer* r = Sprite("s", {0, 0, 0}, "foot");
+  EXPECT_NEAR(r->Bounds().min.x, -0.25f, 1e-5);
+  r->flipX = true;
+  EXPECT_NEAR(r->Bounds().min.x, -0.75f, 1e-5);
+  r->flipX = false;
+  EXPECT_NEAR(r->Bounds().min.x, -0.25f, 1e-5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "platform/app/sdl/SdlMixer.h"
@@ -16,11 +17,9 @@ using namespace platform;
 namespace {
 
 AudioClipPtr Tone(const char* name, float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = name;
-  clip->samples.resize(static_cast<size_t>(seconds * AudioClip::SAMPLE_RATE));
-  for (size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = 0.2f * std::sin(0.05f * static_cast<float>(i));
-  return clip;
+  std::vector<float> samples(static_cast<size_t>(seconds * AudioClip::SAMPLE_RATE));
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::sin(0.05f * static_cast<float>(i));
+  return std::make_shared<AudioClip>(name, std::move(samples));
 }
 
 struct SdlMixerTest : ::testing::Test {
@@ -71,8 +70,7 @@ TEST_F(SdlMixerTest, FullChannelsCutTheOldestOneShotButKeepTheLoop) {
 
 TEST_F(SdlMixerTest, MissingAndEmptyClipsPlayNothing) {
   EXPECT_EQ(mixer->Play(nullptr, 1, false), 0);
-  auto empty = std::make_shared<AudioClip>();
-  empty->name = "blank";
+  auto empty = std::make_shared<AudioClip>("blank", std::vector<float>{});
   int v = mixer->Play(empty, 1, false);
   EXPECT_GT(v, 0);
   EXPECT_FALSE(mixer->IsPlaying(v));
@@ -87,6 +85,41 @@ TEST_F(SdlMixerTest, AOneShotEndsOnItsOwn) {
     mixer->Update(0.005f);
   }
   EXPECT_FALSE(mixer->IsPlaying(v));
+}
+
+// A clip a worker is still rendering holds up no frame: its voice waits and starts at the first
+// update after the clip is done; one nobody has begun is rendered at the next update.
+TEST_F(SdlMixerTest, AVoiceOfAClipStillRenderingStartsOnceItIsDone) {
+  std::promise<void> release;
+  std::shared_future<void> go = release.get_future().share();
+  auto slow = std::make_shared<AudioClip>("slow", 4410, [go] {
+    go.wait();
+    return std::vector<float>(4410, 0.1f);
+  });
+  std::thread worker([slow] { slow->Samples(); });
+  while (!slow->Rendering()) std::this_thread::yield();
+  int waiting = mixer->Play(slow, 1, true);
+  int cancelled = mixer->Play(slow, 1, true);
+  EXPECT_TRUE(mixer->IsPlaying(waiting));
+  mixer->Stop(cancelled);
+  EXPECT_FALSE(mixer->IsPlaying(cancelled));
+  mixer->Update(0.016f);
+  EXPECT_EQ(mixer->CachedClipCount(), 0u);  // still waiting, not converted
+  release.set_value();
+  worker.join();
+  mixer->Update(0.016f);
+  EXPECT_EQ(mixer->CachedClipCount(), 1u);
+  EXPECT_TRUE(mixer->IsPlaying(waiting));
+  EXPECT_FALSE(mixer->IsPlaying(cancelled));  // a voice stopped while waiting never starts
+
+  auto untouched = std::make_shared<AudioClip>("later", 4410, [] { return std::vector<float>(4410, 0.1f); });
+  int later = mixer->Play(untouched, 1, true);
+  EXPECT_FALSE(untouched->Ready());  // the frame that asked did not render it
+  mixer->Update(0.016f);
+  EXPECT_TRUE(untouched->Ready());
+  EXPECT_TRUE(mixer->IsPlaying(later));
+  mixer->StopAll();
+  EXPECT_FALSE(mixer->IsPlaying(later));
 }
 
 TEST(SdlMixerWithoutDevice, OpenGivesNothingAfterOneLogLine) {

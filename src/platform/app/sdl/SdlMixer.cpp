@@ -42,7 +42,8 @@ bool SdlMixer::Convert(const AudioClip& clip, std::vector<uint8_t>& out) const {
   SDL_AudioStream* stream =
       SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(channelsOut_), frequency_);
   if (!stream) return false;
-  bool ok = SDL_AudioStreamPut(stream, clip.samples.data(), static_cast<int>(clip.samples.size() * sizeof(float))) == 0 &&
+  const std::vector<float>& samples = clip.Samples();
+  bool ok = SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float))) == 0 &&
             SDL_AudioStreamFlush(stream) == 0;
   if (ok) {
     out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
@@ -59,7 +60,7 @@ Mix_Chunk* SdlMixer::ChunkFor(const AudioClipPtr& clip) {
   if (it != chunks_.end()) return it->second.chunk;
   Chunk c;
   c.clip = clip;
-  if (clip->sampleRate <= 0 || clip->samples.empty() || !Convert(*clip, c.data) || c.data.empty()) {
+  if (clip->sampleRate <= 0 || clip->FrameCount() == 0 || !Convert(*clip, c.data) || c.data.empty()) {
     Log::Warning("sound clip '" + clip->name + "' has no playable samples");
   } else {
     c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
@@ -93,8 +94,17 @@ int SdlMixer::Play(AudioClipPtr clip, float volume, bool loop) {
     return 0;
   }
   int voice = nextVoice_++;
+  if (!clip->Ready()) {
+    waiting_.push_back({voice, std::move(clip), volume, loop});
+    return voice;
+  }
+  Start(voice, clip, volume, loop);
+  return voice;
+}
+
+void SdlMixer::Start(int voice, const AudioClipPtr& clip, float volume, bool loop) {
   Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return voice;  // never playing, like a clip of no length
+  if (!chunk) return;  // never playing, like a clip of no length
   int ch = ChannelFor();
   Mix_HaltChannel(ch);
   float v = std::isfinite(volume) ? (volume < 0 ? 0 : (volume > 1 ? 1 : volume)) : 0;
@@ -102,13 +112,13 @@ int SdlMixer::Play(AudioClipPtr clip, float volume, bool loop) {
   if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
     Log::Warning("sound clip '" + clip->name + "' could not play: " + Mix_GetError());
     channels_[static_cast<size_t>(ch)] = {};
-    return voice;
+    return;
   }
   channels_[static_cast<size_t>(ch)] = {voice, nextOrder_++, loop};
-  return voice;
 }
 
 void SdlMixer::Stop(int voice) {
+  std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
   int ch = ChannelOf(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -116,11 +126,14 @@ void SdlMixer::Stop(int voice) {
 }
 
 bool SdlMixer::IsPlaying(int voice) const {
+  for (const Waiting& w : waiting_)
+    if (w.voice == voice) return true;
   int ch = ChannelOf(voice);
   return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
 void SdlMixer::StopAll() {
+  waiting_.clear();
   Mix_HaltChannel(-1);
   for (Channel& c : channels_) c = {};
 }
@@ -128,6 +141,13 @@ void SdlMixer::StopAll() {
 void SdlMixer::Update(float) {
   for (int i = 0; i < CHANNELS; ++i)
     if (channels_[static_cast<size_t>(i)].voice != 0 && !Mix_Playing(i)) channels_[static_cast<size_t>(i)] = {};
+  if (waiting_.empty()) return;
+  std::vector<Waiting> waiting;
+  waiting.swap(waiting_);
+  for (Waiting& w : waiting) {
+    if (w.clip->Rendering()) waiting_.push_back(std::move(w));  // a worker finishes it
+    else Start(w.voice, w.clip, w.volume, w.loop);             // ready, or rendered now
+  }
 }
 
 }  // namespace platform

@@ -27,6 +27,8 @@ class SdlMixer : public Mixer {
   SdlMixer& operator=(const SdlMixer&) = delete;
 
   // When every channel is busy, the oldest one-shot (or, failing that, the oldest loop) stops.
+  // A clip still being rendered (on a worker) starts at the first Update that finds it done, so
+  // the frame that asked is not held up; one nobody is rendering yet is rendered there and then.
   int Play(AudioClipPtr clip, float volume, bool loop) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;
@@ -48,6 +50,14 @@ class SdlMixer : public Mixer {
     bool loop = false;
   };
 
+  struct Waiting {
+    int voice;
+    AudioClipPtr clip;
+    float volume;
+    bool loop;
+  };
+
+  void Start(int voice, const AudioClipPtr& clip, float volume, bool loop);
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
   bool Convert(const AudioClip& clip, std::vector<uint8_t>& out) const;
   int ChannelFor() const;
@@ -57,6 +67,7 @@ class SdlMixer : public Mixer {
   uint16_t format_ = 0;
   std::map<const AudioClip*, Chunk> chunks_;
   std::vector<Channel> channels_;
+  std::vector<Waiting> waiting_;  // played before their clip was rendered, in the order asked
   int nextVoice_ = 1;
   uint64_t nextOrder_ = 1;
 };

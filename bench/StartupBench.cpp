@@ -1,0 +1,73 @@
+// Start-up as a player meets it: the built program run to its first frame and out again, each
+// run with a fresh data folder. Headless always; in a window when there is a display. The program
+// is the one built beside this benchmark (../strikebar), or STRIKEBAR_PROGRAM.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Program() {
+  if (const char* p = std::getenv("STRIKEBAR_PROGRAM")) return p;
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? "strikebar" : (self.parent_path().parent_path() / "strikebar").string();
+}
+
+// The exit status, or -1 when the program could not be started or did not exit by itself.
+int Run(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (failed) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void StartToFirstFrame(benchmark::State& state, bool window) {
+  if (window && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display (DISPLAY is unset)");
+    return;
+  }
+  std::string program = Program();
+  fs::path data = fs::temp_directory_path() / ("strikebar-startup-" + std::to_string(::getpid()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(data);
+    state.ResumeTiming();
+    std::vector<std::string> args{program, "--frames", "1", "--data-dir", data.string()};
+    if (!window) args.push_back("--headless");
+    if (int status = Run(args); status != 0) {
+      state.SkipWithError((program + " exited with " + std::to_string(status)).c_str());
+      break;
+    }
+  }
+  fs::remove_all(data);
+}
+BENCHMARK_CAPTURE(StartToFirstFrame, headless, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(StartToFirstFrame, window, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
