@@ -22,7 +22,8 @@ namespace {
 
 using Values = std::map<std::string, int32_t>;
 
-// More saves than any operation made before they were joined into one.
+// Kill points 0 .. 6: past the claim's five saves of old, and enough to fall between the first
+// saves of every other operation; a point past an operation's last save is the whole operation.
 constexpr int KILL_POINTS = 7;
 
 // Before the world, so the world's store can name a file in it.
