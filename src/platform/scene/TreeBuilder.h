@@ -19,7 +19,7 @@ class SceneObject;
 constexpr int MAX_OBJECT_DEPTH = 64;
 // One load (a scene, a template's copy) makes at most this many objects, counting the copies of
 // templates inside templates, which multiply: ten copies of ten copies, seven levels down, would
-// be ten million. The largest shipped scene makes a few thousand.
+// be ten million. The largest shipped scene, the menu, makes about 550.
 constexpr int MAX_OBJECTS_PER_LOAD = 100000;
 
 class TreeBuilder : public LoadContext {
