@@ -82,6 +82,8 @@ void DailyRewardSystem::SetDailyReward() {
 void DailyRewardSystem::ButtonRewardClick(int32_t) {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeCongratulationSound();
   int32_t coins = GetDailyRewardCoin(currentDayReward);
+  // The coins and the claimed day reach the disk together: a kill in between would pay twice.
+  platform::PrefsScope oneSave;
   if (DataScript* data = DataScript::Instance.Get()) data->AddCoin(coins);
   else platform::Log::Warning("DailyRewardSystem: no data store; the reward is not paid");
   GetDailyReward();
@@ -94,6 +96,7 @@ void DailyRewardSystem::ButtonRewardClick(int32_t) {
 void DailyRewardSystem::GetDailyReward() {
   // A stored day outside the cycle counts as day 0, so the next claim pays day 1.
   int32_t day = currentDayReward >= 1 ? currentDayReward : 0;
+  platform::PrefsScope oneSave;
   currentDayReward = day % maxDayReward + 1;
   Prefs::SetInt("currentDayReward", currentDayReward);
   Prefs::SetInt("dailyReward", 0);
@@ -119,6 +122,7 @@ void DailyRewardSystem::UpdateTime() {
 }
 
 void DailyRewardSystem::SetTime(int32_t day, int32_t month, int32_t year) {
+  platform::PrefsScope oneSave;
   SetDay(day);
   SetMonth(month);
   SetYear(year);

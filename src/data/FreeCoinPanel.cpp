@@ -61,6 +61,7 @@ void FreeCoinPanel::LikeBtnClick() {
   AdmobManager* ads = AdmobManager::Instance.Get();
   platform::Application::OpenURL(ads ? ads->fbUrl : platform::Settings::Current().GetString("socialPageUrl"));
   if (Prefs::GetInt("like") != 0) return;
+  platform::PrefsScope oneSave;  // paid and marked as paid together, or neither
   Pay(likeReward);
   Prefs::SetInt("like", 1);
   Prefs::Save();
@@ -71,6 +72,7 @@ void FreeCoinPanel::RateBtnClick() {
   std::string prefix = platform::Settings::Current().GetString("storeDetailsPrefix");
   platform::Application::OpenURL(prefix + platform::Application::PackageIdentifier());
   if (Prefs::GetInt("rate") != 0) return;
+  platform::PrefsScope oneSave;
   Pay(rateReward);
   Prefs::SetInt("rate", 1);
   Prefs::Save();

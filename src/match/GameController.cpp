@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
@@ -107,6 +108,7 @@ void GameController::OnDestroyed() {
 }
 
 void GameController::OnApplicationQuit() {
+  platform::PrefsScope oneSave;  // the match's coins with its best score
   KeepBestScore();
   StoreMatchCoins();
 }
@@ -250,12 +252,14 @@ void GameController::Resume() {
 void GameController::Replay() {
   platform::Time::SetScale(1);
   ClickSound();
+  platform::PrefsScope oneSave;
   StoreMatchCoins();
   Leave(TypeActionWhenCloseFullAds::REPLAY);
 }
 
 void GameController::Quit() {
   platform::Time::SetScale(1);
+  platform::PrefsScope oneSave;
   StoreMatchCoins();
   Leave(TypeActionWhenCloseFullAds::QUIT);
   if (AdmobManager* ads = AdmobManager::Instance.Get(); ads && !ads->HasLoadVideo()) ads->RequestRewardBasedVideo();

@@ -8,6 +8,7 @@
 #include "menu/CharSelectionControler.h"
 #include "menu/MenuControler.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -55,6 +56,8 @@ void CharButton::Click() {
     roster->SelectChar(indexOfChar);
     if (sound) sound->MakeClickSound();
   } else if (roster->CanUnlock(indexOfChar)) {
+    // The fighter and its price reach the disk together.
+    platform::PrefsScope oneSave;
     SwitchOn();
     roster->UnlockChar(indexOfChar);
     if (platform::SceneObject* lock = lockBtn.Get()) lock->SetActive(false);

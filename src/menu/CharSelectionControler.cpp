@@ -92,6 +92,7 @@ bool CharSelectionControler::CanUnlock(int32_t indexOfChar) {
 
 void CharSelectionControler::UnlockChar(int32_t index) {
   currentIndex = index;
+  platform::PrefsScope oneSave;
   Prefs::SetInt(std::to_string(index), 1);
   Prefs::Save();
   SelectChar(currentIndex);
@@ -131,6 +132,7 @@ void CharSelectionControler::Back() {
 }
 
 void CharSelectionControler::UnlockAllChar() {
+  platform::PrefsScope oneSave;
   for (int32_t i = 0; i < RosterSize(); ++i) UnlockChar(i);
 }
 

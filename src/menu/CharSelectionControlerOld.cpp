@@ -69,6 +69,7 @@ void CharSelectionControlerOld::UnlockBtnClick() {
   DataScript* data = DataScript::Instance.Get();
   if (!data || data->GetCoin() < PRICE) return;
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeCongratulationSound();
+  platform::PrefsScope oneSave;  // the fighter and its price together
   Prefs::SetInt(std::to_string(currentIndex), 1);
   Prefs::Save();
   data->AddCoin(-PRICE);

@@ -83,6 +83,22 @@ Edit ProbeBody(const std::string& object, const std::string& collider, const std
 }
 Edit Change(const std::string& file, const std::string& find, const std::string& text) { return {file, find, text}; }
 
+// Templates probe/Fan0 .. probe/Fan<levels>, each but the last holding ten copies of the next:
+// small files that would make 10^levels objects.
+std::vector<Edit> FanOut(int levels) {
+  std::vector<Edit> edits;
+  for (int level = 0; level < levels; ++level) {
+    std::string copies;
+    for (int i = 0; i < 10; ++i)
+      copies += std::string(i ? ", " : "") + R"({"template": "probe/Fan)" + std::to_string(level + 1) + "\"}";
+    edits.push_back({"templates/probe/Fan" + std::to_string(level) + ".json", "",
+                     R"({"name": "F", "children": [)" + copies + "]}"});
+  }
+  edits.push_back({"templates/probe/Fan" + std::to_string(levels) + ".json", "", R"({"name": "Leaf"})"});
+  edits.push_back(Probe(R"({"template": "probe/Fan0"})"));
+  return edits;
+}
+
 TEST(BadData, EndsTheRunWithOneMessageAndStatusTwo) {
   const Edit placeSelf = Probe(R"({"template": "probe/Self"})");
   const Case cases[] = {
@@ -115,6 +131,8 @@ TEST(BadData, EndsTheRunWithOneMessageAndStatusTwo) {
         {"templates/probe/Other.json", "", R"({"name": "O", "children": [{"template": "probe/Self"}]})"}, placeSelf},
        "probe/Self -> probe/Other -> probe/Self"},
       {"children nested past the limit", {Probe(Nested(100))}, "nested at most 64 deep"},
+      {"templates fanning out to a million objects", FanOut(6),
+       "at most 100000 objects from one load; the copies of templates multiply past that in probe/Fan"},
       {"children nested thousands deep", {Probe(Nested(5000))}, "nested at most 512 levels deep"},
       {"a settings default of the wrong type", {Change("config/settings.json", R"("devKeys": false)", R"("devKeys": 0)")},
        "settings.json: at /devKeys: expected a boolean"},

@@ -66,6 +66,19 @@ TEST(CommandLine, RefusedValuesNameTheirFlagAndExitTwo) {
   }
 }
 
+TEST(CommandLine, FrameCountsAreRefusedInWordsThatSayWhatIsAccepted) {
+  for (const char* flags : {"--frames 1e3", "--frames -5", "--frames 9223372036854775808", "--frames 1000000001",
+                            "--frames 2x", "--at-frame -1", "--at-frame 9223372036854775808"}) {
+    SCOPED_TRACE(flags);
+    Outcome o = RunProgram(flags);
+    EXPECT_EQ(o.status, 2) << o.err;
+    std::string flag = std::string(flags).substr(0, std::string(flags).find(' '));
+    EXPECT_EQ(o.err.rfind("strikebar: " + flag + ": expected a whole number of frames from 0 to 1000000000", 0), 0u)
+        << o.err;
+    EXPECT_LT(o.err.size(), 200u) << o.err;
+  }
+}
+
 TEST(CommandLine, AcceptedValuesRun) {
   for (const char* flags : {"--seed 18446744073709551615", "--seed 0", "--window 8192x8192", "--window 1x1",
                             "--scene 2", "--scene showcase", "--autoplay=0", "--autoplay=1"}) {

@@ -32,7 +32,7 @@ struct MatchTest : ::testing::Test {
   platform::SceneManager& scenes = *tw.World().GetSystem<platform::SceneManager>();
   game::GameController* gc = nullptr;
 
-  MatchTest() {
+  explicit MatchTest(const std::string& prefsPath = "") : tw(1, prefsPath) {
     settings.LoadDefaults(TestWorld::AssetsDir() + "/config/settings.json");
     platform::Settings::Use(&settings);
     ads.SetConfig({0.5f, 1, false, 5});

@@ -34,7 +34,8 @@ struct MenuWorld : ::testing::Test {
   platform::FakeHttpClient http;
   platform::AdSystem& ads = *tw.World().GetSystem<platform::AdSystem>();
 
-  MenuWorld() {
+  // With a prefsPath the store is that file, read now and saved to by the game.
+  explicit MenuWorld(const std::string& prefsPath = "") : tw(1, prefsPath) {
     settings.LoadDefaults(TestWorld::AssetsDir() + "/config/settings.json");
     platform::Settings::Use(&settings);
     game::NetworkManager::UseClient(&http);

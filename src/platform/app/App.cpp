@@ -43,7 +43,7 @@ void OpenLog(const AppOptions& o) {
   if (Paths::EnsureDir(dir)) Log::OpenFile(dir + "/strikebar.log");
 }
 
-void PrintSummary(World& world, const GameHooks& hooks) {
+void PrintSummary(World& world, const GameHooks& hooks, const InputRecorder* recorder) {
   nlohmann::json s;
   s["frames"] = world.GetTime().frame;
   s["gameTime"] = world.GetTime().now;
@@ -51,6 +51,8 @@ void PrintSummary(World& world, const GameHooks& hooks) {
   s["bestScore"] = Prefs::GetInt("HiScore");
   s["storedCoins"] = Prefs::GetInt("Coin");
   s["saved"] = Prefs::Current().LastSaveReachedDisk();
+  // Only a recording that failed says so: a good one's summary is the same as its replay's.
+  if (recorder && recorder->Failed()) s["recorded"] = false;
   if (hooks.fillSummary) hooks.fillSummary(s);
   std::cout << s.dump() << std::endl;
 }
@@ -82,6 +84,8 @@ struct RunState {
   std::unique_ptr<HttpClient> http;
   std::optional<ScopedProcessHttpClient> httpInUse;
   FrameLoopOptions loop;
+  bool screenshotFailed = false;
+  int exitStatus = 0;  // of a run that started: non-zero when something asked of it failed
 
   ~RunState() {
     httpInUse.reset();
@@ -103,7 +107,9 @@ void FinishRun(RunState& r) {
   world.ApplicationQuit();
   r.settings.ThrowIfFaulty();
   r.store->RetryFailedSave();
-  if (r.options.summary == "json") PrintSummary(world, r.hooks);
+  if (r.options.summary == "json") PrintSummary(world, r.hooks, r.recorder.get());
+  // The run went on for the player's sake, but what was asked of it was not done.
+  if ((r.recorder && r.recorder->Failed()) || r.screenshotFailed) r.exitStatus = 1;
 }
 
 // Sets the run up; nullopt when the frames may start, else the exit status.
@@ -169,7 +175,7 @@ std::optional<int> StartRun(RunState& r) {
       return 2;
     }
     r.recorder = std::make_unique<InputRecorder>(
-        r.recordFile, RecordingHeader(o, seed, ro.devKeys, clockStart, utcOffset, settings, store));
+        r.recordFile, RecordingHeader(o, seed, ro.devKeys, clockStart, utcOffset, settings, store), o.record);
     r.recorder->Attach(world, *world.GetSystem<Input>());
   }
   if (player) r.driver->SetLiveInput(false);
@@ -178,7 +184,8 @@ std::optional<int> StartRun(RunState& r) {
   if (r.http) r.httpInUse.emplace(*r.http);
   world.GetSystem<SceneManager>()->LoadNow(world, scene);
   // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
-  r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), player, [&r] { r.settings.ThrowIfFaulty(); }};
+  r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), player, [&r] { r.settings.ThrowIfFaulty(); },
+            &r.screenshotFailed};
   return std::nullopt;
 }
 
@@ -215,7 +222,8 @@ int Run(const AppOptions& options, std::unique_ptr<ReplayPlayer> player, const G
     if (!start->code) RunMainLoop([run] { return RunFrame(*run); }, [run] { FinishRun(*run); });
   });
   start->later = true;
-  return start->code.value_or(0);
+  // On the desktop the frames have run by now; in the browser they have not yet begun.
+  return start->code.value_or(run->exitStatus);
 }
 
 }  // namespace

@@ -31,14 +31,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
   app.add_flag("--headless", out.headless, "Run without a window or audio device, at a fixed 1/60 s step");
   app.add_option("--scene", out.scene, "Start in scene N (0 menu, 1 match, 2 tutorial) or a scene by name");
   auto* seedOpt = app.add_option("--seed", seed, "Seed the random numbers, for a reproducible run")->type_name("S");
-  app.add_option("--frames", out.frames, "Stop after F frames")->check(CLI::NonNegativeNumber);
+  // Frame counts are read by our own reader, so a refusal says in words what is accepted.
+  std::string frames, atFrame;
+  auto* framesOpt = app.add_option("--frames", frames, "Stop after F frames")->type_name("F");
   auto* autoOpt = app.add_option("--autoplay", autoplay,
                                  "Let a built-in player tap, right with chance HIT_RATE (default 0.8)")
                       ->expected(0, 1)
                       ->option_text("[=HIT_RATE]");
   app.add_option("--data-dir", out.dataDir, "Keep progress and the log in DIR instead of the user's folders");
   app.add_option("--screenshot", out.screenshot, "Write a PNG of frame --at-frame to FILE");
-  app.add_option("--at-frame", out.atFrame, "The frame the screenshot shows")->check(CLI::NonNegativeNumber);
+  auto* atFrameOpt = app.add_option("--at-frame", atFrame, "The frame the screenshot shows")->type_name("N");
   app.add_option("--summary", out.summary, "Print a summary of the run at exit (json)")->check(CLI::IsMember({"json"}));
   app.add_flag("--verbose", out.verbose, "Echo the debug log to stderr");
   app.add_flag("--dev-keys", out.devKeys, "Enable the test keys W, Space, D and R");
@@ -69,6 +71,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out) {
     auto s = ParseSeed(seed, problem);
     if (!s) return refuse();
     out.seed = *s;
+  }
+  for (auto [opt, name, text, value] : {std::tuple{framesOpt, "--frames", &frames, &out.frames},
+                                        {atFrameOpt, "--at-frame", &atFrame, &out.atFrame}}) {
+    if (!*opt) continue;
+    auto n = ParseFrames(*text, name, problem);
+    if (!n) return refuse();
+    *value = *n;
   }
   if (*autoOpt) {
     auto rate = ParseHitRate(autoplay, problem);

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,15 @@ bool DataLock::Acquire(const std::string& folder) {
   // Read-only is enough for flock, and lets a lock file that already exists work in a folder
   // that has since become read-only. O_NOFOLLOW|O_NONBLOCK: a link or FIFO put there never blocks.
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0 && errno == ELOOP) {
+    // A link where the lock file belongs would leave every copy unchecked: it is replaced by a
+    // lock file of our own (the link goes, whatever it points at stays as it was).
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(path.c_str()) == 0) {
+      Log::Warning("the lock file " + path + " was a link; replaced by a lock file");
+    }
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  }
   if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     Log::Warning("cannot open the lock file " + path + ": " + std::strerror(errno) +

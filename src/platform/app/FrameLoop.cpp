@@ -21,7 +21,7 @@ bool RunOneFrame(World& world, FrameDriver& driver, const FrameLoopOptions& o) {
   }
   bool shot = !o.screenshot.empty() && frame() + 1 == o.atFrame;
   driver.Step(world, shot);
-  if (shot) driver.Screenshot(world, o.screenshot);
+  if (shot && !driver.Screenshot(world, o.screenshot) && o.screenshotFailed) *o.screenshotFailed = true;
   if (o.recorder) o.recorder->EndFrame(world);
   if (o.afterFrame) o.afterFrame();
   return true;

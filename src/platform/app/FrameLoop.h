@@ -20,6 +20,7 @@ struct FrameLoopOptions {
   InputRecorder* recorder = nullptr;
   ReplayPlayer* player = nullptr;
   std::function<void()> afterFrame;  // e.g. ending the run on a fault found in the frame
+  bool* screenshotFailed = nullptr;  // set when the screenshot asked for was not written
 };
 
 // Runs one frame; false (running none) once the application quits or the frame count is reached.

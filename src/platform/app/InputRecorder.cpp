@@ -2,15 +2,19 @@
 #include "platform/app/InputRecorder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace platform {
 
-InputRecorder::InputRecorder(std::ostream& out, const ReplayHeader& header) : out_(out), lastStep_(header.step) {
+InputRecorder::InputRecorder(std::ostream& out, const ReplayHeader& header, std::string name)
+    : out_(out), lastStep_(header.step), name_(std::move(name)) {
   Write(HeaderToJson(header));
-  out_.flush();
+  Flush();
 }
 
 InputRecorder::~InputRecorder() {
@@ -44,7 +48,7 @@ void InputRecorder::EndFrame(const World& world) {
     Write(StepToJson({frame, step}));
     lastStep_ = step;
   }
-  out_.flush();
+  Flush();
 }
 
 void InputRecorder::RecordHttp(HttpAnswer answer) {
@@ -61,11 +65,24 @@ void InputRecorder::Finish(const World& world) {
   for (const HttpAnswer& a : http_) Write(HttpToJson(a));  // asked for after the last frame
   http_.clear();
   Write(EndToJson(static_cast<int64_t>(world.GetTime().frame)));
-  out_.flush();
+  Flush();
   if (input_) input_->SetObserver(nullptr);
   input_ = nullptr;
 }
 
-void InputRecorder::Write(const nlohmann::ordered_json& line) { out_ << line.dump() << '\n'; }
+void InputRecorder::Write(const nlohmann::ordered_json& line) {
+  if (!failed_) out_ << line.dump() << '\n';
+}
+
+void InputRecorder::Flush() {
+  if (failed_) return;
+  errno = 0;
+  out_.flush();
+  if (out_.good()) return;
+  failed_ = true;
+  std::string reason = errno != 0 ? std::strerror(errno) : "write failed";
+  std::string line = "--record: cannot write " + name_ + ": " + reason + "; the rest of this run is not recorded";
+  Log::Error(line);  // errors reach stderr too
+}
 
 }  // namespace platform

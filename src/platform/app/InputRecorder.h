@@ -5,6 +5,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/app/ReplayFormat.h"
@@ -16,8 +17,8 @@ class World;
 
 class InputRecorder {
  public:
-  // Writes the header at once; `out` stays owned by the caller.
-  InputRecorder(std::ostream& out, const ReplayHeader& header);
+  // Writes the header at once; `out` stays owned by the caller; `name` is for the error line.
+  InputRecorder(std::ostream& out, const ReplayHeader& header, std::string name = "the recording");
   ~InputRecorder();
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
@@ -32,9 +33,13 @@ class InputRecorder {
   // At exit: the end line, with the last frame that ran.
   void Finish(const World& world);
   bool Good() const { return out_.good(); }
+  // A write or flush failed (a full disk, /dev/full): reported once, and nothing more is written,
+  // so the run goes on and its progress is kept, but the run does not count as recorded.
+  bool Failed() const { return failed_; }
 
  private:
   void Write(const nlohmann::ordered_json& line);
+  void Flush();
 
   std::ostream& out_;
   World* world_ = nullptr;
@@ -43,6 +48,8 @@ class InputRecorder {
   std::vector<HttpAnswer> http_;
   float lastStep_;
   bool finished_ = false;
+  bool failed_ = false;
+  std::string name_;
 };
 
 }  // namespace platform

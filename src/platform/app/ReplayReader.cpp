@@ -2,10 +2,11 @@
 #include "platform/app/ReplayReader.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/app/FlagValues.h"
+#include "platform/core/Quote.h"
 #include "platform/input/Input.h"
+#include "platform/services/RegularFile.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ Key KeyNamed(const json& j, const char* field, bool gamepad) {
   std::string name = Need(j, field, &json::is_string, "a key name").get<std::string>();
   Key k;
   if (!KeyFromName(name, k) || IsGamepadKey(k) != gamepad)
-    throw Bad{std::string("unknown ") + (gamepad ? "gamepad button" : "key") + " \"" + name + "\""};
+    throw Bad{std::string("unknown ") + (gamepad ? "gamepad button " : "key ") + Quoted(name)};
   return k;
 }
 
@@ -53,12 +54,20 @@ ReplayHeader ReadHeader(const json& j) {
   ReplayHeader h;
   h.seed = Need(j, "seed", &json::is_number_unsigned, "a whole number from 0").get<uint64_t>();
   h.scene = Need(j, "scene", &json::is_string, "a scene index or name").get<std::string>();
+  // The header's values obey the rules of the flags they stand for (--window, --clock).
+  const std::string windowRule = "\"window\" must be [width, height], each side from 1 to " +
+                                 std::to_string(MAX_WINDOW_SIDE) + " pixels, as --window accepts";
   const json& window = Need(j, "window", &json::is_array, "[width, height]");
-  if (window.size() != 2) throw Bad{"\"window\" must be [width, height]"};
-  json size = {{"w", window[0]}, {"h", window[1]}};
-  h.width = Size(size, "w");
-  h.height = Size(size, "h");
-  h.clockStart = Need(j, "clock", &json::is_number_integer, "a whole number of seconds").get<int64_t>();
+  if (window.size() != 2) throw Bad{windowRule};
+  for (const json& side : window)
+    if (!side.is_number_integer() || side < 1 || side > MAX_WINDOW_SIDE) throw Bad{windowRule};
+  h.width = window[0].get<int>();
+  h.height = window[1].get<int>();
+  const json& clock = Need(j, "clock", &json::is_number_integer, "a whole number of seconds");
+  if (clock < 0 || clock > LATEST_CLOCK_SECONDS)
+    throw Bad{"\"clock\" must be seconds from 0 (1970-01-01) to " + std::to_string(LATEST_CLOCK_SECONDS) +
+              " (9999-12-31T23:59:59), the dates --clock accepts"};
+  h.clockStart = clock.get<int64_t>();
   int64_t offset = Need(j, "utcOffset", &json::is_number_integer, "a whole number of seconds").get<int64_t>();
   if (offset < -86400 || offset > 86400) throw Bad{"\"utcOffset\" must be within a day"};
   h.utcOffset = static_cast<int>(offset);
@@ -68,7 +77,7 @@ ReplayHeader ReadHeader(const json& j) {
   if (j.contains("autoplay")) h.autoplay = Finite(j, "autoplay");
   for (auto& [key, value] : Need(j, "prefs", &json::is_object, "an object of whole numbers").items()) {
     if (!value.is_number_integer() || value < INT32_MIN || value > INT32_MAX)
-      throw Bad{"\"prefs\": \"" + key + "\" must be a 32-bit whole number"};
+      throw Bad{"\"prefs\": " + Quoted(key) + " must be a 32-bit whole number"};
     h.prefs[key] = value.get<int32_t>();
   }
   h.settings = Need(j, "settings", &json::is_object, "an object");
@@ -123,9 +132,32 @@ void ReadLine(const json& j, int64_t frame, Replay& out) {
     out.lastFrame = frame;
     return;
   } else {
-    throw Bad{"unknown event \"" + e + "\""};
+    throw Bad{"unknown event " + Quoted(e)};
   }
   out.events.push_back(r);
+}
+
+// The first line that is not blank.
+int HeaderLine(std::string_view text) {
+  int line = 1;
+  for (size_t pos = 0; pos < text.size(); ++line) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    if (text.substr(pos, end - pos).find_first_not_of(" \t\r") != std::string_view::npos) break;
+    pos = end + 1;
+  }
+  return line;
+}
+
+// A frame from 1 to MAX_FRAMES, the most --frames runs: an event past it would never come.
+int64_t FrameOf(const json& j) {
+  const json& f = Need(j, "f", &json::is_number_integer, "a frame number");
+  const std::string range = "frame numbers run from 1 to " + std::to_string(MAX_FRAMES) + ", the most --frames accepts";
+  if (f.is_number_unsigned() && f.get<uint64_t>() > static_cast<uint64_t>(MAX_FRAMES))
+    throw Bad{"frame " + f.dump() + " is past the last frame a run may have: " + range};
+  if (!f.is_number_unsigned() || f.get<uint64_t>() < 1)
+    throw Bad{"frame " + f.dump() + " is before the first frame: " + range};
+  return f.get<int64_t>();
 }
 
 }  // namespace
@@ -142,6 +174,9 @@ std::variant<Replay, ReplayError> ParseReplay(std::string_view text) {
     std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
     ++lineNo;
+    if (line.size() > MAX_REPLAY_LINE_BYTES)
+      return ReplayError{lineNo, "the line is " + std::to_string(line.size()) + " bytes, longer than the limit of " +
+                                     std::to_string(MAX_REPLAY_LINE_BYTES)};
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     try {
       if (replay.lastFrame) throw Bad{"nothing may follow the end line"};
@@ -152,8 +187,7 @@ std::variant<Replay, ReplayError> ParseReplay(std::string_view text) {
         header = true;
         continue;
       }
-      int64_t frame = Need(j, "f", &json::is_number_integer, "a frame number").get<int64_t>();
-      if (frame < 1) throw Bad{"frame " + std::to_string(frame) + " is before the first frame"};
+      int64_t frame = FrameOf(j);
       if (frame < lastFrame)
         throw Bad{"frame " + std::to_string(frame) + " goes back from frame " + std::to_string(lastFrame)};
       lastFrame = frame;
@@ -168,17 +202,28 @@ std::variant<Replay, ReplayError> ParseReplay(std::string_view text) {
   return replay;
 }
 
-std::variant<Replay, std::string> LoadReplay(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot be read (no such file, or no permission)";
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto parsed = ParseReplay(text.str());
-  if (auto* error = std::get_if<ReplayError>(&parsed)) {
+std::variant<Replay, ReplayError> CheckReplay(std::string_view text, int buildScenes, const std::string& scenesDir) {
+  auto parsed = ParseReplay(text);
+  if (auto* replay = std::get_if<Replay>(&parsed)) {
+    // The scene is resolved as --scene resolves it: a build index or a name in the game's own
+    // folder, never a path that reaches elsewhere.
+    std::string problem;
+    if (!CheckScene(replay->header.scene, buildScenes, scenesDir, problem, "\"scene\""))
+      return ReplayError{HeaderLine(text), problem};
+  }
+  return parsed;
+}
+
+std::variant<Replay, std::string> LoadReplay(const std::string& path, int buildScenes, const std::string& scenesDir) {
+  RegularFileRead read = ReadRegularFile(path, MAX_REPLAY_BYTES);
+  if (read.status == RegularFileRead::Status::Missing) return path + ": cannot be read: there is no such file";
+  if (read.status != RegularFileRead::Status::Ok) return path + ": cannot be used: " + read.problem;
+  auto checked = CheckReplay(read.text, buildScenes, scenesDir);
+  if (auto* error = std::get_if<ReplayError>(&checked)) {
     std::string where = error->line > 0 ? path + ":" + std::to_string(error->line) : path;
     return where + ": " + error->message;
   }
-  return std::get<Replay>(std::move(parsed));
+  return std::get<Replay>(std::move(checked));
 }
 
 }  // namespace platform

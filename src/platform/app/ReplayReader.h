@@ -15,9 +15,19 @@ struct ReplayError {
   std::string message;
 };
 
+// A recording of the longest run a player makes (a line a frame for hours) fits many times over;
+// a line holds at most a header with the settings, or one network answer.
+constexpr size_t MAX_REPLAY_BYTES = size_t{128} << 20;
+constexpr size_t MAX_REPLAY_LINE_BYTES = size_t{1} << 20;
+
 std::variant<Replay, ReplayError> ParseReplay(std::string_view text);
 
-// Reads and parses a file; the error names the file and, where it applies, the line.
-std::variant<Replay, std::string> LoadReplay(const std::string& path);
+// ParseReplay, then the header's scene checked as --scene checks it (a build index below
+// buildScenes, or a scene's name in scenesDir). Touches no file but the scene's.
+std::variant<Replay, ReplayError> CheckReplay(std::string_view text, int buildScenes, const std::string& scenesDir);
+
+// Reads a file as the progress file is read (a regular file only, never blocking, at most
+// MAX_REPLAY_BYTES), then CheckReplay; the error names the file and, where it applies, the line.
+std::variant<Replay, std::string> LoadReplay(const std::string& path, int buildScenes, const std::string& scenesDir);
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Paths.h"
 #include "platform/services/Settings.h"
 
 namespace platform {
@@ -20,7 +22,7 @@ std::optional<int> PrepareReplay(AppOptions& o, std::unique_ptr<ReplayPlayer>& o
     std::fprintf(stderr, "--replay: cannot be combined with --record\n");
     return 2;
   }
-  auto loaded = LoadReplay(o.replay);
+  auto loaded = LoadReplay(o.replay, static_cast<int>(SceneManager::BuildScenes().size()), Paths::AssetsDir() + "/scenes");
   if (auto* error = std::get_if<std::string>(&loaded)) {
     std::fprintf(stderr, "--replay: %s\n", error->c_str());
     return 2;

@@ -21,6 +21,8 @@ namespace {
 
 const char* TEMP_MARK = ".tmp-";
 int injectedWriteError = 0;
+int writesBeforeInjected = 0;
+int writesDone = 0;
 
 bool Fail(const std::string& what, const std::string& path, int error) {
   Log::Error("cannot save " + path + ": " + what + ": " + std::strerror(error));
@@ -43,7 +45,8 @@ bool SyncFolder(const std::string& folder) {
 
 // Takes ownership of fd in every case.
 bool WriteAndSync(int fd, const std::string& contents, int& error) {
-  if (injectedWriteError != 0) {
+  if (injectedWriteError != 0 && writesBeforeInjected-- <= 0) {
+    writesBeforeInjected = 0;
     error = injectedWriteError;
     ::close(fd);
     return false;
@@ -87,10 +90,16 @@ bool AtomicFile::Write(const std::string& path, const std::string& contents) {
   if (!SyncFolder(FolderOf(path))) {
     Log::Warning("saved " + path + " but could not sync its folder: " + std::strerror(errno));
   }
+  ++writesDone;
   return true;
 }
 
-void AtomicFile::InjectWriteError(int error) { injectedWriteError = error; }
+void AtomicFile::InjectWriteError(int error, int afterWrites) {
+  injectedWriteError = error;
+  writesBeforeInjected = afterWrites;
+}
+
+int AtomicFile::WritesDone() { return writesDone; }
 
 void AtomicFile::RemoveStaleTemporaries(const std::string& path) {
   fs::path target(path);

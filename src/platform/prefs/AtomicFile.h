@@ -14,8 +14,11 @@ class AtomicFile {
   // Temporaries orphaned by a crash during Write; safe to delete when no write is under way.
   static void RemoveStaleTemporaries(const std::string& path);
   // For tests: while non-zero, every Write fails at its write step with this errno (ENOSPC for a
-  // full disk, EROFS for a read-only one), cleaning up as a real failure does.
-  static void InjectWriteError(int error);
+  // full disk, EROFS for a read-only one), cleaning up as a real failure does. With afterWrites,
+  // that many Writes succeed first: what the disk holds then is what a kill at that write leaves.
+  static void InjectWriteError(int error, int afterWrites = 0);
+  // For tests: Writes that reached the disk since the start.
+  static int WritesDone();
 };
 
 }  // namespace platform

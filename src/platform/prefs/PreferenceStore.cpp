@@ -109,7 +109,19 @@ void PreferenceStore::NoteSave(bool reachedDisk) {
 
 bool PreferenceStore::RetryFailedSave() { return LastSaveReachedDisk() || Save(); }
 
+PreferenceStore::SaveScope::SaveScope(PreferenceStore& store) : store_(store) { ++store_.openScopes_; }
+
+PreferenceStore::SaveScope::~SaveScope() {
+  if (--store_.openScopes_ > 0 || !store_.saveWanted_) return;
+  store_.saveWanted_ = false;
+  store_.Save();
+}
+
 bool PreferenceStore::Save() {
+  if (openScopes_ > 0) {
+    saveWanted_ = true;
+    return true;
+  }
   if (path_.empty()) return true;
   json doc = {{"format", FORMAT}, {"version", VERSION}, {"values", json::object()}};
   for (const auto& [key, value] : values_) doc["values"][key] = value;

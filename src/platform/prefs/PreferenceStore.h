@@ -19,7 +19,8 @@ class PreferenceStore {
   // save never overwrites what could not be read.
   void Load();
   // Writes every value; on failure logs an error and returns false, keeping the values, so the
-  // next save (or RetryFailedSave) writes them all.
+  // next save (or RetryFailedSave) writes them all. Inside a SaveScope it only notes that a save
+  // is wanted (and returns true); the outermost scope's end writes once.
   bool Save();
   // Saves again if the last save failed; true when the store is on disk.
   bool RetryFailedSave();
@@ -34,6 +35,20 @@ class PreferenceStore {
   void DeleteKey(const std::string& key);
   // Erases every key and saves at once, so an erase is never undone by a later crash.
   void DeleteAll();
+
+  // One game operation that changes several keys (a reward paid and marked as claimed) reaches
+  // the disk in one save, so a kill or a failed write leaves the file as it was before the
+  // operation or after it, never in between. Scopes nest; only the outermost one saves.
+  class SaveScope {
+   public:
+    explicit SaveScope(PreferenceStore& store);
+    ~SaveScope();
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+
+   private:
+    PreferenceStore& store_;
+  };
 
   const std::string& Path() const { return path_; }
   const std::map<std::string, int32_t>& Values() const { return values_; }
@@ -56,6 +71,8 @@ class PreferenceStore {
   std::string path_;
   std::map<std::string, int32_t> values_;
   int failedSaves_ = 0;  // in a row
+  int openScopes_ = 0;
+  bool saveWanted_ = false;  // a Save() was held back by an open scope
 };
 
 }  // namespace platform

@@ -23,4 +23,14 @@ class Prefs {
   static bool Save() { return Current().Save(); }
 };
 
+// Holds the current store's saves back until the end of the enclosing block: one game operation,
+// one save.
+class PrefsScope {
+ public:
+  PrefsScope() : scope_(Prefs::Current()) {}
+
+ private:
+  PreferenceStore::SaveScope scope_;
+};
+
 }  // namespace platform

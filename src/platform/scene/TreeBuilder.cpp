@@ -71,6 +71,12 @@ SceneObject* TreeBuilder::BuildObject(const nlohmann::json& j, SceneObject* pare
   if (j.contains("template")) {
     o = BuildIncluded(j, parent);
   } else {
+    if (++*loadMade_ > MAX_OBJECTS_PER_LOAD) {
+      std::string chain;
+      for (const std::string& t : including_) chain += (chain.empty() ? "" : " -> ") + t;
+      Fail("at most " + std::to_string(MAX_OBJECTS_PER_LOAD) + " objects from one load" +
+           (chain.empty() ? std::string() : "; the copies of templates multiply past that in " + chain));
+    }
     o = world_.CreateObject("Object", parent);
     world_.BeginConstruction(o);
     built_.push_back(o);
@@ -95,6 +101,7 @@ SceneObject* TreeBuilder::BuildIncluded(const nlohmann::json& j, SceneObject* pa
   TreeBuilder inner(world_, tpl->File());
   inner.depth_ = depth_ - 1;  // the copy's root stands where this object stands
   inner.including_ = including_;
+  inner.loadMade_ = loadMade_;
   inner.including_.push_back(name);
   SceneObject* o = inner.BuildObject(tpl->Root(), parent, "");
   inner.SetTemplateRoot(o);

@@ -17,6 +17,10 @@ class SceneObject;
 // Objects nest at most this deep, counting children and the objects of included templates, so
 // a runaway file stops with a message instead of exhausting the stack.
 constexpr int MAX_OBJECT_DEPTH = 64;
+// One load (a scene, a template's copy) makes at most this many objects, counting the copies of
+// templates inside templates, which multiply: ten copies of ten copies, seven levels down, would
+// be ten million. The largest shipped scene, the menu, makes about 550.
+constexpr int MAX_OBJECTS_PER_LOAD = 100000;
 
 class TreeBuilder : public LoadContext {
  public:
@@ -57,6 +61,8 @@ class TreeBuilder : public LoadContext {
   std::vector<SceneObject*> built_;
   SceneObject* templateRoot_ = nullptr;
   int depth_ = 0;                       // objects open above the one being built
+  int made_ = 0;                        // objects this load has made (the outermost builder's)
+  int* loadMade_ = &made_;              // the count the whole load shares
   std::vector<std::string> including_;  // templates whose copies are being built, outermost first
 };
 

@@ -88,6 +88,33 @@ TEST(DataFolder, ASecondCopyOnTheSameFolderSaysSoAndExits) {
   }
 }
 
+TEST(DataFolder, ALinkAtTheLockFileIsReplacedSoASecondCopyIsStillRefused) {
+  for (bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file elsewhere");
+    TempFolder tmp;
+    std::string data = tmp.File("data"), elsewhere = tmp.File("elsewhere.txt");
+    fs::create_directory(data);
+    if (!dangling) TempFolder::Write(elsewhere, "not ours\n");
+    fs::create_symlink(elsewhere, data + "/strikebar.lock");
+    pid_t first = Start(tmp, data);
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 3000 && !fs::exists(data + "/prefs"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Outcome second = RunGame(tmp, "--frames 5 --summary json --data-dir " + data);
+    ::kill(first, SIGKILL);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_EQ(second.status, 1) << second.err;
+    EXPECT_EQ(second.err, "strikebar: already running with the data folder " + data + "\n");
+    EXPECT_FALSE(fs::is_symlink(data + "/strikebar.lock"));
+    EXPECT_EQ(fs::exists(elsewhere), !dangling) << "what the link pointed at is left as it was";
+    if (!dangling) {
+      EXPECT_EQ(TempFolder::Read(elsewhere), "not ours\n");
+    }
+  }
+}
+
 TEST(DataFolder, OddEntryAtTheProgressPathIsMovedAsideAndTheGameStarts) {
   for (const testsupport::OddFile& odd : testsupport::OddFiles()) {
     SCOPED_TRACE(odd.name);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/app/FlagValues.h"
 #include "platform/app/InputRecorder.h"
 #include "platform/app/ReplayReader.h"
 #include "platform/input/Input.h"
@@ -116,6 +117,23 @@ TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
       {"frame going backwards", WithHeader("{\"f\":5,\"e\":\"close\"}\n{\"f\":4,\"e\":\"close\"}"), 3,
        "goes back from frame 5"},
       {"frame zero", WithHeader(R"({"f":0,"e":"close"})"), 2, "before the first frame"},
+      {"frame below zero", WithHeader(R"({"f":-1,"e":"close"})"), 2, "frame -1 is before the first frame"},
+      {"end past what --frames runs", WithHeader(R"({"f":1000000001,"e":"end"})"), 2,
+       "frame 1000000001 is past the last frame a run may have: frame numbers run from 1 to 1000000000"},
+      {"event at 2^63-1", WithHeader(R"({"f":9223372036854775807,"e":"close"})"), 2, "past the last frame"},
+      {"frame 2^63 (not negative)", WithHeader(R"({"f":9223372036854775808,"e":"close"})"), 2,
+       "frame 9223372036854775808 is past"},
+      {"clock that overflows", R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1","window":[1,1],)"
+                               R"("clock":9223372036854775807,"utcOffset":0,"step":0.01,"devKeys":false,)"
+                               R"("prefs":{},"settings":{}})", 1, "the dates --clock accepts"},
+      {"clock before 1970", R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1","window":[1,1],)"
+                            R"("clock":-1,"utcOffset":0,"step":0.01,"devKeys":false,"prefs":{},"settings":{}})",
+       1, "\"clock\""},
+      {"window wider than --window takes", R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1",)"
+                                           R"("window":[8193,720],"clock":0,"utcOffset":0,"step":0.01,)"
+                                           R"("devKeys":false,"prefs":{},"settings":{}})", 1, "as --window accepts"},
+      {"line past the limit", WithHeader(R"({"f":3,"e":"close","pad":")" + std::string(MAX_REPLAY_LINE_BYTES, 'x') + "\"}"),
+       2, "longer than the limit of 1048576"},
       {"frame not a number", WithHeader(R"({"f":"3","e":"close"})"), 2, "\"f\""},
       {"position not a number", WithHeader(R"({"f":3,"e":"down","x":"a","y":1,"w":10,"h":10})"), 2, "\"x\""},
       {"screen size zero", WithHeader(R"({"f":3,"e":"up","x":1,"y":1,"w":0,"h":10})"), 2, "\"w\""},
@@ -136,6 +154,9 @@ TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
   };
   for (const Case& c : cases) {
     auto parsed = ParseReplay(c.text);
+    if (std::holds_alternative<ReplayError>(parsed)) {
+      EXPECT_LT(std::get<ReplayError>(parsed).message.size(), 200u) << c.what;
+    }
     ASSERT_TRUE(std::holds_alternative<ReplayError>(parsed)) << c.what;
     const ReplayError& e = std::get<ReplayError>(parsed);
     EXPECT_EQ(e.line, c.line) << c.what << ": " << e.message;
@@ -145,14 +166,36 @@ TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
 
 TEST(ReplayFormat, LoadingNamesTheFileAndTheLine) {
   testsupport::TempFolder tmp;
-  auto missing = LoadReplay(tmp.File("none.jsonl"));
+  const std::string scenes = test::TestWorld::AssetsDir() + "/scenes";
+  auto missing = LoadReplay(tmp.File("none.jsonl"), 3, scenes);
   ASSERT_TRUE(std::holds_alternative<std::string>(missing));
-  EXPECT_EQ(std::get<std::string>(missing), tmp.File("none.jsonl") + ": cannot be read (no such file, or no permission)");
+  EXPECT_EQ(std::get<std::string>(missing), tmp.File("none.jsonl") + ": cannot be read: there is no such file");
   std::string bad = tmp.File("bad.jsonl");
   std::ofstream(bad) << WithHeader("{\"f\":2,\"e\":\"warp\"}\n");
-  auto damaged = LoadReplay(bad);
+  auto damaged = LoadReplay(bad, 3, scenes);
   ASSERT_TRUE(std::holds_alternative<std::string>(damaged));
   EXPECT_EQ(std::get<std::string>(damaged), bad + ":2: unknown event \"warp\"");
+}
+
+TEST(ReplayFormat, QuotedInputIsCutInMessages) {
+  const std::string huge(100000, 'K');
+  struct Case { const char* what; std::string text; } cases[] = {
+      {"key name", WithHeader(R"({"f":3,"e":"key","key":")" + huge + R"(","down":true})")},
+      {"event name", WithHeader(R"({"f":3,"e":")" + huge + R"("})")},
+      {"progress key", R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1","window":[1,1],)"
+                       R"("clock":0,"utcOffset":0,"step":0.01,"devKeys":false,"prefs":{")" + huge +
+                           R"(":"x"},"settings":{}})"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseReplay(c.text);
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(parsed)) << c.what;
+    const std::string& m = std::get<ReplayError>(parsed).message;
+    EXPECT_LT(m.size(), 200u) << c.what;
+    EXPECT_NE(m.find("\"" + std::string(80, 'K') + "\xE2\x80\xA6\""), std::string::npos) << c.what << ": " << m;
+  }
+  std::string problem;
+  EXPECT_FALSE(CheckScene(huge, 3, test::TestWorld::AssetsDir() + "/scenes", problem));
+  EXPECT_LT(problem.size(), 300u);
 }
 
 }  // namespace

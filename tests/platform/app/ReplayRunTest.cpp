@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -73,10 +77,39 @@ TEST(ReplayRun, UnusableFilesAreOneLineAndStatusTwo) {
   std::ofstream(tmp.File("old.jsonl")) << R"({"format":"strikebar-replay","version":0})" << "\n";
   std::ofstream(tmp.File("cut.jsonl")) << R"({"format":"strikebar-replay","version":1,"seed":1,"scene":"1",)"
                                        << "\n";
+  // A header as the recorder writes it, with one field replaced.
+  auto header = [](const std::string& field, const std::string& value) {
+    nlohmann::ordered_json h = nlohmann::ordered_json::parse(
+        R"({"format":"strikebar-replay","version":1,"seed":9,"scene":"1","window":[320,200],"clock":1767225600,)"
+        R"("utcOffset":0,"step":0.016666668,"devKeys":false,"prefs":{},"settings":{}})");
+    h[field] = nlohmann::ordered_json::parse(value);
+    return h.dump() + "\n";
+  };
+  std::ofstream(tmp.File("outside.jsonl")) << header("scene", R"("../../../../../../tmp/evil")");
+  std::ofstream(tmp.File("scene999.jsonl")) << header("scene", R"("999")");
+  std::ofstream(tmp.File("clock.jsonl")) << header("clock", "9223372036854775807");
+  std::ofstream(tmp.File("window.jsonl")) << header("window", "[100000,100000]");
+  std::ofstream(tmp.File("forever.jsonl")) << header("scene", R"("1")") << R"({"f":9223372036854775807,"e":"end"})";
+  ASSERT_EQ(::mkfifo(tmp.File("fifo.jsonl").c_str(), 0600), 0);
+  std::filesystem::create_directory(tmp.File("folder.jsonl"));
+  {  // a sparse file past the size limit: refused before anything of it is read
+    std::ofstream big(tmp.File("big.jsonl"));
+    big.close();
+    std::filesystem::resize_file(tmp.File("big.jsonl"), uintmax_t{1} << 30);
+  }
   struct Case { std::string file, says; } cases[] = {
       {tmp.File("none.jsonl"), tmp.File("none.jsonl") + ": cannot be read"},
       {tmp.File("old.jsonl"), tmp.File("old.jsonl") + ":1: made by another version"},
-      {tmp.File("cut.jsonl"), tmp.File("cut.jsonl") + ":1: not a JSON object"}};
+      {tmp.File("cut.jsonl"), tmp.File("cut.jsonl") + ":1: not a JSON object"},
+      {tmp.File("fifo.jsonl"), tmp.File("fifo.jsonl") + ": cannot be used: it is a FIFO"},
+      {tmp.File("folder.jsonl"), tmp.File("folder.jsonl") + ": cannot be used: it is a folder"},
+      {"/dev/zero", "/dev/zero: cannot be used: it is a device"},
+      {tmp.File("big.jsonl"), tmp.File("big.jsonl") + ": cannot be used: it is 1073741824 bytes, larger than"},
+      {tmp.File("outside.jsonl"), tmp.File("outside.jsonl") + ":1: \"scene\": expected a build index or the name"},
+      {tmp.File("scene999.jsonl"), tmp.File("scene999.jsonl") + ":1: \"scene\": no scene with build index"},
+      {tmp.File("clock.jsonl"), tmp.File("clock.jsonl") + ":1: \"clock\" must be seconds from 0"},
+      {tmp.File("window.jsonl"), tmp.File("window.jsonl") + ":1: \"window\" must be [width, height]"},
+      {tmp.File("forever.jsonl"), tmp.File("forever.jsonl") + ":2: frame 9223372036854775807 is past the last"}};
   for (const Case& c : cases) {
     Result r = Strikebar(tmp, "--headless --summary json --replay " + c.file, "data");
     EXPECT_EQ(r.status, 2) << c.file;

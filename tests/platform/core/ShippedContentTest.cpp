@@ -6,9 +6,18 @@
 #include "platform/core/ContentError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/scene/TreeBuilder.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+size_t CountObjects(const platform::SceneObject& o) {
+  size_t n = 1;
+  for (const platform::SceneObject* c : o.Children()) n += CountObjects(*c);
+  return n;
+}
+}  // namespace
 
 TEST(ShippedContent, EverySceneAndTemplateLoadsCleanly) {
   test::TestWorld tw;
@@ -18,6 +27,10 @@ TEST(ShippedContent, EverySceneAndTemplateLoadsCleanly) {
     if (e.path().extension() != ".json") continue;
     platform::Log::Clear();
     EXPECT_NO_THROW(tw.LoadScene(e.path().stem().string())) << e.path();
+    // The cap on one load's objects stays far above what the game needs.
+    size_t objects = 0;
+    for (const platform::SceneObject* r : tw.World().Roots()) objects += CountObjects(*r);
+    EXPECT_LT(objects, static_cast<size_t>(platform::MAX_OBJECTS_PER_LOAD / 10)) << e.path();
     tw.Step(2);
     EXPECT_EQ(platform::Log::ErrorCount(), 0) << e.path();
     ++scenes;

@@ -296,3 +296,47 @@ TEST_F(PreferenceStoreTest, MemoryOnlyStoreAndFacade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreferenceStoreTest, ASaveScopeWritesOnceAtTheEndOfTheOutermostScope) {
+  PreferenceStore store(path);
+  store.Load();
+  auto onDisk = [this](const std::string& key) {
+    PreferenceStore reopened(path);
+    reopened.Load();
+    return reopened.GetInt(key);
+  };
+  int writes = platform::AtomicFile::WritesDone();
+  {
+    PreferenceStore::SaveScope outer(store);
+    store.SetInt("Coin", 30);
+    EXPECT_TRUE(store.Save());
+    {
+      PreferenceStore::SaveScope inner(store);
+      store.SetInt("claimed", 1);
+      store.Save();
+    }
+    EXPECT_EQ(platform::AtomicFile::WritesDone(), writes) << "the inner scope's end does not save";
+    EXPECT_EQ(onDisk("Coin"), 0);
+  }
+  EXPECT_EQ(platform::AtomicFile::WritesDone(), writes + 1);
+  EXPECT_EQ(onDisk("Coin"), 30);
+  EXPECT_EQ(onDisk("claimed"), 1);
+  { PreferenceStore::SaveScope idle(store); }
+  EXPECT_EQ(platform::AtomicFile::WritesDone(), writes + 1) << "a scope without a save writes nothing";
+  // A scope whose one save fails leaves the file as before, and the values for the next save.
+  platform::AtomicFile::InjectWriteError(ENOSPC);
+  {
+    PreferenceStore::SaveScope failing(store);
+    store.SetInt("Coin", 80);
+    store.Save();
+  }
+  platform::AtomicFile::InjectWriteError(0);
+  EXPECT_FALSE(store.LastSaveReachedDisk());
+  EXPECT_EQ(onDisk("Coin"), 30);
+  EXPECT_TRUE(store.RetryFailedSave());
+  EXPECT_EQ(onDisk("Coin"), 80);
+}
+
+}  // namespace
