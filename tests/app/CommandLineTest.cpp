@@ -70,7 +70,7 @@ TEST(CommandLine, FrameCountsAreRefusedInWordsThatSayWhatIsAccepted) {
   for (const char* flags : {"--frames 1e3", "--frames -5", "--frames 9223372036854775808", "--frames 1000000001",
                             "--frames 2x", "--at-frame -1", "--at-frame 9223372036854775808"}) {
     SCOPED_TRACE(flags);
-    Outcome o = RunProgram(flags);
+    RunOutcome o = RunProgram(flags);
     EXPECT_EQ(o.status, 2) << o.err;
     std::string flag = std::string(flags).substr(0, std::string(flags).find(' '));
     EXPECT_EQ(o.err.rfind("strikebar: " + flag + ": expected a whole number of frames from 0 to 1000000000", 0), 0u)
