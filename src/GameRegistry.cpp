@@ -6,9 +6,9 @@
 #include "ads/AdmobManager.h"
 #include "ads/NetworkManager.h"
 #include "audio/SoundManager.h"
+#include "common/MatchStats.h"
 #include "data/DataScript.h"
 #include "match/AutoPlayer.h"
-#include "match/MatchStats.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
@@ -17,6 +17,7 @@
 
 namespace game {
 
+void RegisterCommon(platform::Registry& r);
 void RegisterData(platform::Registry& r);
 void RegisterFighters(platform::Registry& r);
 void RegisterSkills(platform::Registry& r);
@@ -34,8 +35,9 @@ void RegisterGameClasses() {
   if (done) return;
   done = true;
   auto& r = platform::Registry::Global();
+  // Bases before the classes built on them: the shared visible-object base comes first.
+  RegisterCommon(r);
   RegisterData(r);
-  // Bases before the classes built on them: the visible-object base lives with the fighters.
   RegisterFighters(r);
   RegisterSkills(r);
   RegisterAttack(r);

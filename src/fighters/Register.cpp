@@ -8,7 +8,6 @@
 #include "fighters/EnemyNameLabel.h"
 #include "fighters/HitImpact.h"
 #include "fighters/Hopling.h"
-#include "fighters/MyGameObject.h"
 #include "fighters/PlayerControler.h"
 #include "fighters/PlayerDefendDetector.h"
 #include "fighters/PlayerHealthBar.h"
@@ -18,7 +17,6 @@
 namespace game {
 
 void RegisterFighters(platform::Registry& r) {
-  r.Register<MyGameObject>("MyGameObject");
   r.Register<AbstractCharacterControler>("AbstractCharacterControler");
   r.Register<PlayerControler>("PlayerControler");
   r.Register<EnemyControler>("EnemyControler");

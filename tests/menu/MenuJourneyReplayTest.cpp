@@ -8,9 +8,9 @@
 #include <optional>
 #include <ostream>
 
-#include "GameRegistry.h"
+#include "common/MatchStats.h"
 #include "fighters/PlayerControler.h"
-#include "match/MatchStats.h"
+#include "GameRegistry.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/HttpRecording.h"
 #include "platform/app/InputRecorder.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "GameRegistry.h"
 #include "ads/AdmobManager.h"
+#include "common/MatchStats.h"
 #include "defend/ArrowScript.h"
-#include "match/MatchStats.h"
+#include "GameRegistry.h"
 #include "platform/ads/AdSystem.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/HeadlessDriver.h"

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/MatchStats.h"
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
-#include "match/MatchStats.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/InputRecorder.h"
