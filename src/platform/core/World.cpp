@@ -215,7 +215,7 @@ std::vector<SceneObject*> World::Roots() const {
 
 // ---------------------------------------------------------------- the frame
 
-// The frame, phase by phase (the frame section of DESIGN); each phase is one call below.
+// The frame, phase by phase (docs/architecture.md, "The frame"); each phase is one call below.
 void World::Step(float realDelta) {
   STRIKEBAR_ASSERT(std::isfinite(realDelta) && realDelta >= 0, "World::Step with a negative or non-finite step");
   MakeCurrent();
