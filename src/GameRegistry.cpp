@@ -11,6 +11,7 @@
 #include "match/AutoPlayer.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
@@ -71,6 +72,8 @@ void SpawnServicesIfMissing(platform::World&, const std::string& scene) {
 }
 
 void FillSummary(nlohmann::json& summary) {
+  summary["bestScore"] = platform::Prefs::GetInt("HiScore");
+  summary["storedCoins"] = platform::Prefs::GetInt("Coin");
   if (MatchStats::state) summary["state"] = MatchStats::state;
   else summary["state"] = nullptr;
   summary["score"] = MatchStats::score;

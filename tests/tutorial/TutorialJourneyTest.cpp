@@ -115,8 +115,6 @@ class RecordedRun {
     s["frames"] = tw_.World().GetTime().frame;
     s["gameTime"] = tw_.World().GetTime().now;
     s["scene"] = SceneManager::ActiveSceneIndex();
-    s["bestScore"] = Prefs::GetInt("HiScore");
-    s["storedCoins"] = Prefs::GetInt("Coin");
     s["saved"] = Prefs::Current().LastSaveReachedDisk();
     game::FillSummary(s);
     return s;

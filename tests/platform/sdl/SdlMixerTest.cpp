@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/app/sdl/SdlMixer.h"
+#include "platform/audio/sdl/SdlMixer.h"
 #include "platform/core/Log.h"
 
 using namespace platform;
