@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/app/ReplayReader.h"
+#include "platform/app/replay/ReplayReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto result = platform::ParseReplay(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/app/ReplayFormat.h"
+#include "platform/app/replay/ReplayFormat.h"
 
 namespace platform {
 
