@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fighters/AbstractCharacterControler.h"
+#include "fighters/DamageNumber.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -15,7 +16,6 @@
 #include "platform/render/CameraShake.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
-#include "skills/DamageNumber.h"
 
 namespace game {
 

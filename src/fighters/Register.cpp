@@ -1,6 +1,7 @@
 // Registers the fighter classes, bases first.
 #include "fighters/AbstractCharacterControler.h"
 #include "fighters/AndroidEnemy.h"
+#include "fighters/DamageNumber.h"
 #include "fighters/DefendEnemy.h"
 #include "fighters/DetectorScript.h"
 #include "fighters/EnemyControler.h"
@@ -27,6 +28,7 @@ void RegisterFighters(platform::Registry& r) {
   r.Register<PlayerHealthBar>("PlayerHealthBar");
   r.Register<EnemyHealthBar>("EnemyHealthBar");
   r.Register<HitImpact>("HitImpact");
+  r.Register<DamageNumber>("DamageNumber");
   r.Register<Hopling>("Hopling");
   r.Register<EnemyNameLabel>("EnemyNameLabel");
   r.Register<PlayerDefendDetector>("PlayerDefendDetector");

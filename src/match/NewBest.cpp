@@ -2,10 +2,10 @@
 #include "match/NewBest.h"
 
 #include "data/DataScript.h"
+#include "fighters/DamageNumber.h"
 #include "match/GameController.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
-#include "skills/DamageNumber.h"
 
 namespace game {
 
