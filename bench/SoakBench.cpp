@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "common/MatchStats.h"
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
-#include "match/MatchStats.h"
 #include "support/TestWorld.h"
 
 namespace {

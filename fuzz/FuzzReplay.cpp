@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/app/FlagValues.h"
-#include "platform/app/ReplayReader.h"
+#include "platform/app/replay/ReplayReader.h"
 
 namespace {
 

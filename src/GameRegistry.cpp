@@ -6,17 +6,19 @@
 #include "ads/AdmobManager.h"
 #include "ads/NetworkManager.h"
 #include "audio/SoundManager.h"
+#include "common/MatchStats.h"
 #include "data/DataScript.h"
 #include "match/AutoPlayer.h"
-#include "match/MatchStats.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
 
 namespace game {
 
+void RegisterCommon(platform::Registry& r);
 void RegisterData(platform::Registry& r);
 void RegisterFighters(platform::Registry& r);
 void RegisterSkills(platform::Registry& r);
@@ -34,8 +36,9 @@ void RegisterGameClasses() {
   if (done) return;
   done = true;
   auto& r = platform::Registry::Global();
+  // Bases before the classes built on them: the shared visible-object base comes first.
+  RegisterCommon(r);
   RegisterData(r);
-  // Bases before the classes built on them: the visible-object base lives with the fighters.
   RegisterFighters(r);
   RegisterSkills(r);
   RegisterAttack(r);
@@ -69,6 +72,8 @@ void SpawnServicesIfMissing(platform::World&, const std::string& scene) {
 }
 
 void FillSummary(nlohmann::json& summary) {
+  summary["bestScore"] = platform::Prefs::GetInt("HiScore");
+  summary["storedCoins"] = platform::Prefs::GetInt("Coin");
   if (MatchStats::state) summary["state"] = MatchStats::state;
   else summary["state"] = nullptr;
   summary["score"] = MatchStats::score;

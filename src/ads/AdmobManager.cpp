@@ -5,8 +5,8 @@
 #include <climits>
 #include <iterator>
 
-#include "ads/MatchHooks.h"
 #include "ads/TutorialHooks.h"
+#include "common/MatchHooks.h"
 #include "data/DataScript.h"
 #include "data/Encryptor.h"
 #include "platform/ads/BannerView.h"

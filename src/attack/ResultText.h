@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fighters/MyGameObject.h"
+#include "common/MyGameObject.h"
 #include "platform/core/Ref.h"
 
 namespace platform { class SpriteRenderer; }

@@ -1,7 +1,7 @@
 // An arrow of the defend row.
 #include "defend/ArrowScript.h"
 
-#include "match/GameController.h"
+#include "common/MatchHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/render/SpriteRenderer.h"
@@ -21,8 +21,8 @@ constexpr size_t PICTURE_COUNT = 6;
 constexpr int32_t SCORE_FOR_INVERTED = 10;
 
 int32_t MatchScore() {
-  GameController* match = GameController::Instance.Get();
-  return match ? match->score : 0;
+  MatchHooks* match = MatchHooks::Live();
+  return match ? match->MatchScore() : 0;
 }
 
 // A short picture list or a missing renderer is a scene error: the arrow keeps its picture.

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "attack/ResultTextControler.h"
-#include "attack/TypeText.h"
 #include "audio/SoundManager.h"
+#include "common/MatchHooks.h"
+#include "common/TypeText.h"
 #include "defend/ArrowScript.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
-#include "match/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -19,8 +19,8 @@ namespace game {
 platform::Ref<MoveListController> MoveListController::instance;
 
 bool MoveListController::MatchPaused() {
-  GameController* match = GameController::Instance.Get();
-  return match && match->GSM && match->GSM->gameState == GameState::Paused;
+  MatchHooks* match = MatchHooks::Live();
+  return match && match->MatchState() == GameState::Paused;
 }
 
 std::string MoveListController::TappedSide() {

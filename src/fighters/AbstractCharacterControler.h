@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fighters/MyGameObject.h"
+#include "common/MyGameObject.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

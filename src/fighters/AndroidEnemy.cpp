@@ -1,10 +1,10 @@
 // The blocking enemy.
 #include "fighters/AndroidEnemy.h"
 
-#include "attack/TypeText.h"
 #include "audio/SoundManager.h"
+#include "common/FightMode.h"
+#include "common/TypeText.h"
 #include "fighters/FighterLinks.h"
-#include "match/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
@@ -34,7 +34,7 @@ void AndroidEnemy::Defend() {
   ++hitsMet;
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeMassCharge();
   PlayState("Defend");
-  if (platform::Random::Value() < percentCounter) FighterLinks::Current().SetMode(GameController::MODE_DEF);
+  if (platform::Random::Value() < percentCounter) FighterLinks::Current().SetMode(MODE_DEF);
   FighterLinks::Current().ShowInfoText(TypeText::TYPE_DEFEND);
   // Drops a pending attack or round: the block's own return starts the next round.
   StopAllRoutines();

@@ -1,12 +1,12 @@
 // The half-damage enemy.
 #include "fighters/DefendEnemy.h"
 
-#include "attack/TypeText.h"
 #include "audio/SoundManager.h"
+#include "common/FightMode.h"
+#include "common/TypeText.h"
 #include "fighters/EnemyHealthBar.h"
 #include "fighters/FighterLinks.h"
 #include "fighters/PlayerControler.h"
-#include "match/GameController.h"
 #include "platform/core/Random.h"
 
 namespace game {
@@ -60,7 +60,7 @@ void DefendEnemy::UseDefendAbility(float damage) {
   FighterLinks& links = FighterLinks::Current();
   // Drawn every time, but never over MODE_TEMP: then the player's end of skill owns the next round.
   bool counter = platform::Random::Value() < percentCounter;
-  if (counter && links.Mode() != GameController::MODE_TEMP) links.SetMode(GameController::MODE_DEF);
+  if (counter && links.Mode() != MODE_TEMP) links.SetMode(MODE_DEF);
   links.ShowInfoText(TypeText::TYPE_HALVED);
   PlayState("Defend");
   // Each defended hit restarts the return, so it comes after the last one.

@@ -1,10 +1,10 @@
 // The teleport detector.
 #include "fighters/DetectorScript.h"
 
+#include "fighters/MoveQueries.h"
 #include "fighters/TeleportEnemy.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
-#include "skills/SkillObject.h"
 
 namespace game {
 
@@ -19,8 +19,7 @@ void DetectorScript::OnTriggerEnter(platform::Collider2D& other) {
   platform::SceneObject& o = other.Object();
   if (o.tag != "Skill") return;
   // Only the player's skill objects; the enemy's own pass by.
-  auto* skill = o.GetComponent<SkillObject>();
-  if (!skill || skill->isSkillOfEnemy) return;
+  if (MoveQueries::SkillSide(o) != MoveQueries::Side::Player) return;
   if (hasTeleport) return;
   cooldown = MAX_COOLDOWN;
   if (TeleportEnemy* e = enemy.Get()) e->Teleport();

@@ -2,12 +2,12 @@
 #include "fighters/EnemyControler.h"
 
 #include "audio/SoundManager.h"
+#include "common/FightMode.h"
+#include "common/MatchStats.h"
 #include "fighters/EnemyHealthBar.h"
 #include "fighters/FighterLinks.h"
 #include "fighters/HitImpact.h"
 #include "fighters/PlayerControler.h"
-#include "match/GameController.h"
-#include "match/MatchStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -89,7 +89,7 @@ void EnemyControler::Die() {
   MatchStats::EnemyDefeated();
   // The player's skill is still running: its end starts the next round instead of us.
   if (PlayerControler* player = PlayerControler::instance.Get(); player && player->isUsingSkill)
-    FighterLinks::Current().SetMode(GameController::MODE_TEMP);
+    FighterLinks::Current().SetMode(MODE_TEMP);
   DropCoin();
   PlayState("Die");
   Push(xForce, yForce);

@@ -1,10 +1,7 @@
-// The real links: straight to the shared instances of the match's other parts.
+// Which links the fighters reach.
 #include "fighters/FighterLinks.h"
 
-#include "attack/ResultTextControler.h"
-#include "match/EnemySpawner.h"
-#include "match/GameController.h"
-#include "skills/EffectHelper.h"
+#include "common/FightMode.h"
 
 namespace game {
 
@@ -13,51 +10,23 @@ FighterLinks*& Installed() {
   static FighterLinks* links = nullptr;
   return links;
 }
+FighterLinks*& Default() {
+  static FighterLinks* links = nullptr;
+  return links;
+}
 }  // namespace
 
+int32_t FighterLinks::Mode() const { return MODE_ATK; }
+
 FighterLinks& FighterLinks::Current() {
-  static FighterLinks real;
-  FighterLinks* links = Installed();
-  return links ? *links : real;
+  static FighterLinks none;
+  if (FighterLinks* links = Installed()) return *links;
+  if (FighterLinks* links = Default()) return *links;
+  return none;
 }
 
 void FighterLinks::Use(FighterLinks* links) { Installed() = links; }
 
-void FighterLinks::NextRound() {
-  if (GameController* gc = GameController::Instance.Get()) gc->NextRound();
-}
-
-void FighterLinks::IncreaseCoin(int32_t numCoin) {
-  if (GameController* gc = GameController::Instance.Get()) gc->IncreaseCoin(numCoin);
-}
-
-void FighterLinks::StartGameOver() {
-  if (GameController* gc = GameController::Instance.Get()) gc->StartRoutine("GameOver");
-}
-
-int32_t FighterLinks::Mode() const {
-  GameController* gc = GameController::Instance.Get();
-  return gc ? gc->mode : GameController::MODE_ATK;
-}
-
-void FighterLinks::SetMode(int32_t mode) {
-  if (GameController* gc = GameController::Instance.Get()) gc->mode = mode;
-}
-
-void FighterLinks::GenEnemy() {
-  if (EnemySpawner* spawner = EnemySpawner::instance.Get()) spawner->GenEnemy();
-}
-
-void FighterLinks::GenCoin(platform::Vec3 position) {
-  if (EffectHelper* effects = EffectHelper::instance.Get()) effects->GenCoin(position);
-}
-
-void FighterLinks::GenExplosionEffect(int32_t type, bool isSkillOfEnemy) {
-  if (EffectHelper* effects = EffectHelper::instance.Get()) effects->GenExplosionEffect(type, isSkillOfEnemy);
-}
-
-void FighterLinks::ShowInfoText(int32_t type) {
-  if (ResultTextControler* results = ResultTextControler::instance.Get()) results->ShowInfoText(type);
-}
+void FighterLinks::UseByDefault(FighterLinks* links) { Default() = links; }
 
 }  // namespace game

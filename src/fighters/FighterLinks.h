@@ -1,5 +1,6 @@
 // What the fighters ask of the rest of the match (round flow, spawners, result words), in one
-// place so a fighter can be exercised on its own and a test can listen in.
+// place so a fighter can be exercised on its own and a test can listen in. The match puts its
+// own links in as the default (match/MatchLinks); these bodies are a fighter without a match.
 #pragma once
 
 #include <cstdint>
@@ -12,21 +13,24 @@ class FighterLinks {
  public:
   virtual ~FighterLinks() = default;
 
-  // The match controller; each call is skipped when there is none.
-  virtual void NextRound();
-  virtual void IncreaseCoin(int32_t numCoin);
-  virtual void StartGameOver();
-  virtual int32_t Mode() const;  // MODE_ATK when there is no match controller
-  virtual void SetMode(int32_t mode);
+  // The round flow: with no match, nothing happens and the round is always an attack.
+  virtual void NextRound() {}
+  virtual void IncreaseCoin(int32_t) {}
+  virtual void StartGameOver() {}
+  virtual int32_t Mode() const;  // MODE_ATK
+  virtual void SetMode(int32_t) {}
   // The enemy spawner, the effect spawner and the result words.
-  virtual void GenEnemy();
-  virtual void GenCoin(platform::Vec3 position);
-  virtual void GenExplosionEffect(int32_t type, bool isSkillOfEnemy);
-  virtual void ShowInfoText(int32_t type);
+  virtual void GenEnemy() {}
+  virtual void GenCoin(platform::Vec3) {}
+  virtual void GenExplosionEffect(int32_t, bool) {}
+  virtual void ShowInfoText(int32_t) {}
 
+  // The links in use: those a test put in, else the default, else these empty ones.
   static FighterLinks& Current();
-  // Not owned; nullptr puts the real links back.
+  // Not owned; nullptr puts the default back.
   static void Use(FighterLinks* links);
+  // The match's real links, put in once when its classes are registered. Not owned.
+  static void UseByDefault(FighterLinks* links);
 };
 
 }  // namespace game

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
-#include "data/DataScript.h"
 #include "fighters/AbstractCharacterControler.h"
+#include "fighters/DamageNumber.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
-#include "match/GameController.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -17,18 +16,14 @@
 #include "platform/render/CameraShake.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
-#include "skills/DamageNumber.h"
 
 namespace game {
 
 namespace {
 constexpr platform::Color HIT_GOLD{1.0f, 0.91f, 0.66f, 1};  // the score's colour
 constexpr platform::Color KILL_RED{1.0f, 0.36f, 0.30f, 1};
-constexpr platform::Color BEST_GREEN{0.55f, 1.0f, 0.62f, 1};
 // Counts a hold down to its end despite the float steps' rounding.
 constexpr float EPSILON = 1e-4f;
-
-platform::Ref<GameController> bestShownFor;  // the match that has had its "NEW BEST!"
 }  // namespace
 
 void HitImpact::Describe(platform::ClassInfo<HitImpact>&) {}
@@ -59,19 +54,6 @@ void HitImpact::Land(AbstractCharacterControler& hit, float damage, bool killing
   Of(hit).Flash(FLASH);
   if (platform::Camera* camera = platform::Camera::Main())
     platform::CameraShake::On(camera->Object()).Shake(ShakeFor(damage, killing), killing ? KILL_SHAKE_TIME : SHAKE_TIME);
-}
-
-void HitImpact::ScoreRose(GameController& match) {
-  if (match.isTutorial || bestShownFor.Get() == &match) return;
-  DataScript* store = DataScript::Instance.Get();
-  if (!store) return;
-  int32_t best = store->GetHiScore();
-  if (best <= 0 || match.score <= best) return;  // a first match has no best to beat
-  bestShownFor = &match;
-  platform::Camera* camera = platform::Camera::Main();
-  if (!camera) return;
-  platform::Vec3 at{camera->ViewRect().Center().x, camera->ViewRect().Center().y + 1.5f, 0};
-  DamageNumber::Pop(match.GetWorld(), at, "NEW BEST!", BEST_GREEN, 64);
 }
 
 platform::Vec3 HitImpact::Top(AbstractCharacterControler& fighter) {

@@ -18,7 +18,6 @@ class SpriteRenderer;
 namespace game {
 
 class AbstractCharacterControler;
-class GameController;
 
 class HitImpact : public platform::Script {
  public:
@@ -34,8 +33,6 @@ class HitImpact : public platform::Script {
 
   // A hit of `damage` > 0 reached `hit`; `killing` when it ended it. Reached from GetDamage.
   static void Land(AbstractCharacterControler& hit, float damage, bool killing);
-  // The match's score went up: the first time in a match it passes the stored best, it says so.
-  static void ScoreRose(GameController& match);
   // World units of the camera's first swing for a hit of this damage.
   static float ShakeFor(float damage, bool killing);
   // Settings "reducedMotion": no shake and no flash.

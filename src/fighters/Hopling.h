@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fighters/MyGameObject.h"
+#include "common/MyGameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 

@@ -1,11 +1,11 @@
 // The player's fighter.
 #include "fighters/PlayerControler.h"
 
+#include "common/FightMode.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/FighterLinks.h"
 #include "fighters/HitImpact.h"
 #include "fighters/PlayerHealthBar.h"
-#include "match/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -110,7 +110,7 @@ platform::Routine PlayerControler::ChangeToIdleCor(float nextRoundDelay) {
   isStun = false;
   isDefend = false;
   co_await platform::WaitSeconds(nextRoundDelay);
-  FighterLinks::Current().SetMode(GameController::MODE_ATK);
+  FighterLinks::Current().SetMode(MODE_ATK);
   FighterLinks::Current().NextRound();
 }
 
@@ -138,10 +138,10 @@ platform::Routine PlayerControler::ReturnIdleAfterUseSkill() {
   PlayState("Idle");
   isUsingSkill = false;
   // The enemy died during this skill and left the next round to us.
-  if (FighterLinks::Current().Mode() == GameController::MODE_TEMP) {
+  if (FighterLinks::Current().Mode() == MODE_TEMP) {
     reach.Disarm();
     co_await platform::WaitSeconds(delayBeforeNextRound);
-    FighterLinks::Current().SetMode(GameController::MODE_ATK);
+    FighterLinks::Current().SetMode(MODE_ATK);
     FighterLinks::Current().NextRound();
     co_return;
   }

@@ -1,6 +1,7 @@
 // The fighter's own defence against enemy projectiles.
 #include "fighters/PlayerDefendDetector.h"
 
+#include "fighters/MoveQueries.h"
 #include "fighters/PlayerControler.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
-#include "skills/SkillObject.h"
 
 namespace game {
 
@@ -28,8 +28,7 @@ void PlayerDefendDetector::Describe(platform::ClassInfo<PlayerDefendDetector>& c
 bool PlayerDefendDetector::IsEnemyProjectile(const platform::SceneObject& o) {
   if (o.tag == "SkillEnemy") return true;
   if (o.tag != "Skill") return false;
-  const SkillObject* skill = o.GetComponent<SkillObject>();
-  return skill && skill->isSkillOfEnemy;
+  return MoveQueries::SkillSide(o) == MoveQueries::Side::Enemy;
 }
 
 void PlayerDefendDetector::OnFrame() {

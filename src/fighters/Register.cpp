@@ -1,6 +1,7 @@
 // Registers the fighter classes, bases first.
 #include "fighters/AbstractCharacterControler.h"
 #include "fighters/AndroidEnemy.h"
+#include "fighters/DamageNumber.h"
 #include "fighters/DefendEnemy.h"
 #include "fighters/DetectorScript.h"
 #include "fighters/EnemyControler.h"
@@ -8,7 +9,6 @@
 #include "fighters/EnemyNameLabel.h"
 #include "fighters/HitImpact.h"
 #include "fighters/Hopling.h"
-#include "fighters/MyGameObject.h"
 #include "fighters/PlayerControler.h"
 #include "fighters/PlayerDefendDetector.h"
 #include "fighters/PlayerHealthBar.h"
@@ -18,7 +18,6 @@
 namespace game {
 
 void RegisterFighters(platform::Registry& r) {
-  r.Register<MyGameObject>("MyGameObject");
   r.Register<AbstractCharacterControler>("AbstractCharacterControler");
   r.Register<PlayerControler>("PlayerControler");
   r.Register<EnemyControler>("EnemyControler");
@@ -29,6 +28,7 @@ void RegisterFighters(platform::Registry& r) {
   r.Register<PlayerHealthBar>("PlayerHealthBar");
   r.Register<EnemyHealthBar>("EnemyHealthBar");
   r.Register<HitImpact>("HitImpact");
+  r.Register<DamageNumber>("DamageNumber");
   r.Register<Hopling>("Hopling");
   r.Register<EnemyNameLabel>("EnemyNameLabel");
   r.Register<PlayerDefendDetector>("PlayerDefendDetector");

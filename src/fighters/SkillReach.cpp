@@ -2,8 +2,8 @@
 #include "fighters/SkillReach.h"
 
 #include "fighters/AbstractCharacterControler.h"
+#include "fighters/MoveQueries.h"
 #include "platform/core/SceneObject.h"
-#include "skills/SkillHelper.h"
 
 namespace game {
 
@@ -18,8 +18,7 @@ AbstractCharacterControler* SkillReach::MissedTarget() const {
 }
 
 bool SkillReach::InFlight(platform::SceneObject& fighter) {
-  SkillHelper* helper = fighter.GetComponent<SkillHelper>();
-  return helper && helper->HasLiveCopies();
+  return MoveQueries::ShotsInFlight(fighter);
 }
 
 bool SkillReach::MoreComing(AbstractCharacterControler* striker, float overrun) {

@@ -1,10 +1,10 @@
 // The teleporting enemy.
 #include "fighters/TeleportEnemy.h"
 
-#include "attack/TypeText.h"
 #include "audio/SoundManager.h"
+#include "common/FightMode.h"
+#include "common/TypeText.h"
 #include "fighters/FighterLinks.h"
-#include "match/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -36,7 +36,7 @@ void TeleportEnemy::Teleport() {
   GetObject().tag = "Teleporting";
   FighterLinks& links = FighterLinks::Current();
   links.ShowInfoText(TypeText::TYPE_DEFEND);
-  if (platform::Random::Value() < percentCounter) links.SetMode(GameController::MODE_DEF);
+  if (platform::Random::Value() < percentCounter) links.SetMode(MODE_DEF);
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->TeleportSound();
   StopAllRoutines();
   StartRoutine("ReturnIdleAfterTeleport");

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "match/MatchStats.h"
+#include "common/MatchStats.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 #include "platform/scene/Template.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include "ads/AdmobManager.h"
 #include "attack/StatusBar.h"
 #include "audio/SoundManager.h"
+#include "common/MatchStats.h"
 #include "data/DataScript.h"
-#include "data/UI_Coin.h"
 #include "fighters/EnemyControler.h"
-#include "fighters/HitImpact.h"
-#include "match/MatchStats.h"
+#include "match/NewBest.h"
+#include "match/UI_Coin.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -223,7 +223,7 @@ platform::Routine GameController::NextRoundThread() {
 
 void GameController::IncreaseScore() {
   ++score;
-  HitImpact::ScoreRose(*this);
+  NewBest::ScoreRose(*this);
   Show(scoreText, std::to_string(score), "scoreText");
   UpdateStats();
 }

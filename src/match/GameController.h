@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "ads/MatchHooks.h"
-#include "match/GameStateManager.h"
+#include "common/FightMode.h"
+#include "common/GameStateManager.h"
+#include "common/MatchHooks.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
@@ -21,10 +22,6 @@ enum class TypeActionWhenCloseFullAds : int32_t;
 class GameController : public platform::Script, public MatchHooks {
  public:
   static void Describe(platform::ClassInfo<GameController>& c);
-
-  static constexpr int32_t MODE_ATK = 1;
-  static constexpr int32_t MODE_DEF = 2;
-  static constexpr int32_t MODE_TEMP = 3;
 
   // Written by the fighters, read by NextRound.
   int32_t mode = MODE_ATK;
@@ -73,8 +70,9 @@ class GameController : public platform::Script, public MatchHooks {
   void OnApplicationQuit() override;
   void OnApplicationFocus(bool focused) override;
 
-  // What the ad manager reads and writes of the running match.
+  // What the arena's parts and the ad manager read and write of the running match.
   GameState MatchState() const override;
+  int32_t MatchScore() const override { return score; }
   int32_t MatchCoin() const override { return coin; }
   void SetMatchCoin(int32_t value) override { coin = value; }
   void RefreshMatchCoin() override;

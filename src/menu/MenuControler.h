@@ -59,7 +59,6 @@ class MenuControler : public platform::Script {
   // Shows the notice, lets one frame be drawn, then asks the probe and hands on its answer.
   // A request made while another waits is dropped, so a double tap probes once.
   void CheckConnectionThen(std::function<void(bool)> then);
-  bool IsCheckingConnection() const { return checking_; }
 
   void OnCreate() override;
   void OnFirstFrame() override;

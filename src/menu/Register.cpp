@@ -1,8 +1,10 @@
-// Registers the roster and menu classes.
+// Registers the roster, menu and coin-offer classes.
+#include "menu/BonusCoinScript.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/CharSelectionControlerOld.h"
 #include "menu/DailyCalendarView.h"
+#include "menu/FreeCoinPanel.h"
 #include "menu/LeaderBoardButton.h"
 #include "menu/MenuControler.h"
 #include "menu/OKButton.h"
@@ -21,5 +23,7 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<OKButton>("OKButton");
   r.Register<LeaderBoardButton>("LeaderBoardButton");
   r.Register<DailyCalendarView>("DailyCalendarView");
+  r.Register<BonusCoinScript>("BonusCoinScript");
+  r.Register<FreeCoinPanel>("FreeCoinPanel");
 }
 }  // namespace game

@@ -1,7 +1,7 @@
 // The barrier sprite of the defending enemies; it shrinks back to its start size when hidden.
 #pragma once
 
-#include "fighters/MyGameObject.h"
+#include "common/MyGameObject.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // A scene object that flies at constant velocity, mirrored horizontally by its facing.
 #pragma once
 
-#include "fighters/MyGameObject.h"
+#include "common/MyGameObject.h"
 
 namespace game {
 

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "match/GameController.h"
-#include "match/GameStateManager.h"
+#include "common/MatchHooks.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
@@ -61,8 +60,8 @@ void SlowMotion::Cut() {
 }
 
 void SlowMotion::Apply() {
-  GameController* match = GameController::Instance.Get();
-  if (match && match->GSM && match->GSM->gameState != GameState::Playing) return;
+  MatchHooks* match = MatchHooks::Live();
+  if (match && match->MatchState() != GameState::Playing) return;
   platform::Time::SetScale(PlayingScale());
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "attack/ResultTextControler.h"
-#include "attack/TypeText.h"
 #include "audio/SoundManager.h"
+#include "common/TypeText.h"
 #include "defend/ArrowScript.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"

@@ -3,8 +3,8 @@
 
 #include "attack/MovingPart.h"
 #include "attack/ResultTextControler.h"
-#include "attack/TypeText.h"
 #include "audio/SoundManager.h"
+#include "common/TypeText.h"
 #include "fighters/PlayerControler.h"
 #include "platform/core/Log.h"
 #include "tutorial/HowToAttackPanel.h"

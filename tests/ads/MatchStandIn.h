@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ads/MatchHooks.h"
 #include "ads/TutorialHooks.h"
-#include "match/GameStateManager.h"
+#include "common/GameStateManager.h"
+#include "common/MatchHooks.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Script.h"
 
@@ -22,6 +22,7 @@ struct MatchStandIn : platform::Script, game::MatchHooks {
     GSM.SetGameState(game::GameState::Playing);
   }
   game::GameState MatchState() const override { return GSM.gameState; }
+  int32_t MatchScore() const override { return 0; }
   int32_t MatchCoin() const override { return coin; }
   void SetMatchCoin(int32_t c) override { coin = c; }
   void RefreshMatchCoin() override { coinShown = std::to_string(coin); }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFixture.h"
-#include "attack/TypeText.h"
+#include "common/TypeText.h"
 #include "platform/anim/AnimationPlayer.h"
 
 namespace {

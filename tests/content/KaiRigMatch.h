@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/MatchStats.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
 #include "match/EnemySpawner.h"
-#include "match/MatchStats.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "support/MatchRoster.h"
 #include "support/TestWorld.h"

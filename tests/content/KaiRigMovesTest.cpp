@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/MatchStats.h"
+#include "content/KaiRigMatch.h"
 #include "fighters/AndroidEnemy.h"
 #include "fighters/DefendEnemy.h"
 #include "fighters/EnemyControler.h"
@@ -15,14 +17,12 @@
 #include "fighters/TeleportEnemy.h"
 #include "match/EnemySpawner.h"
 #include "match/GameController.h"
-#include "match/MatchStats.h"
 #include "match/PlayerSpawner.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/Prefs.h"
 #include "skills/VeltoSkillObject.h"
-#include "content/KaiRigMatch.h"
 
 using namespace platform;
 

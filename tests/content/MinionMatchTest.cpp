@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "common/MatchStats.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/EnemyNameLabel.h"
 #include "fighters/Hopling.h"
 #include "fighters/PlayerControler.h"
 #include "match/EnemySpawner.h"
 #include "match/GameController.h"
-#include "match/MatchStats.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SpriteCatalogue.h"
 #include "platform/render/sdl/SoftwareRenderTarget.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/ui/Text.h"

@@ -12,6 +12,7 @@
 #include "fighters/PlayerControler.h"
 #include "fighters/PlayerDefendDetector.h"
 #include "match/EnemySpawner.h"
+#include "match/MatchLinks.h"
 #include "match/PlayerSpawner.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Rect.h"
@@ -79,7 +80,7 @@ struct Arena {
   // next round meanwhile (the asks are only counted, so no new exchange opens): a skill whose hits
   // land apart must still ask once, whichever of their stuns ends last.
   bool Hurts(game::AbstractCharacterControler& hurt, int32_t& rounds, float seconds = 8) {
-    struct RoundCounter : game::FighterLinks {
+    struct RoundCounter : game::MatchLinks {
       int32_t asked = 0;
       void NextRound() override { ++asked; }
     } counter;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/DataScript.h"
-#include "data/UICoin.h"
-#include "data/UI_Coin.h"
 #include "data/UI_Coin_Menu.h"
+#include "data/UICoin.h"
 #include "match/GameController.h"
+#include "match/UI_Coin.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 

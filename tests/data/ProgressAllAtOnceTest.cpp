@@ -10,10 +10,10 @@
 #include <string>
 
 #include "data/DailyRewardSystem.h"
-#include "data/FreeCoinPanel.h"
 #include "match/MatchFixture.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
+#include "menu/FreeCoinPanel.h"
 #include "menu/MenuWorld.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/TempFolder.h"

@@ -8,16 +8,16 @@
 #include <map>
 #include <string>
 
-#include "GameRegistry.h"
 #include "audio/SoundManager.h"
+#include "common/MatchStats.h"
 #include "data/DataScript.h"
+#include "GameRegistry.h"
 #include "match/AutoPlayer.h"
 #include "match/GameController.h"
-#include "match/MatchStats.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/services/Settings.h"
 #include "support/DiskWorld.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "attack/ResultTextControler.h"
-#include "attack/TypeText.h"
+#include "common/TypeText.h"
 #include "defend/ArrowScript.h"
 #include "defend/DefendCounter.h"
-#include "defend/MoveListController.h"
 #include "defend/DefendStandIns.h"
+#include "defend/MoveListController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullMixer.h"
 #include "platform/render/SpriteRenderer.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MatchHooks.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
 #include "match/GameController.h"
@@ -25,6 +26,7 @@ class StandInMatch : public game::GameController {
   static void Describe(platform::ClassInfo<StandInMatch>& c) { c.Base<game::GameController>(); }
   void OnCreate() override {
     Instance = this;
+    game::MatchHooks::Publish(this);  // the defend row reads the match through its hooks
     GSM = std::make_unique<game::GameStateManager>();
     GSM->gameState = game::GameState::Playing;
   }

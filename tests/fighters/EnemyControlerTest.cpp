@@ -3,7 +3,7 @@
 // waits for the player's skill when the enemy dies during it.
 #include <gtest/gtest.h>
 
-#include "match/MatchStats.h"
+#include "common/MatchStats.h"
 #include "fighters/FighterTestSupport.h"
 #include "fighters/HitImpact.h"
 
@@ -89,7 +89,7 @@ TEST_F(EnemyTest, AHitSubtractsShowsTheFractionStunsAndTheStunEndOpensTheRound) 
   EXPECT_NEAR(links.First("NextRound")->at - idle, 1.5, 0.03);
   tw.StepSeconds(2);
   EXPECT_EQ(links.Count("NextRound"), 1);
-  EXPECT_EQ(links.mode, GameController::MODE_ATK) << "the enemy's return leaves the mode alone";
+  EXPECT_EQ(links.mode, game::MODE_ATK) << "the enemy's return leaves the mode alone";
 }
 
 TEST_F(EnemyTest, HitsAreIgnoredWhileCanGetHitIsFalse) {
@@ -182,7 +182,7 @@ TEST_F(EnemyDeathDuringSkill, TheRoundWaitsForTheEndOfThePlayersSkill) {
   tw.Step();
   p->Attack();
   double died = StepUntil([&] { return e->health <= 0; });
-  EXPECT_EQ(links.mode, GameController::MODE_TEMP);
+  EXPECT_EQ(links.mode, game::MODE_TEMP);
   EXPECT_EQ(links.Count("Explosion 5 on enemy"), 1);
 
   tw.StepSeconds(3);
@@ -191,13 +191,13 @@ TEST_F(EnemyDeathDuringSkill, TheRoundWaitsForTheEndOfThePlayersSkill) {
   EXPECT_EQ(links.calls[0].what, "Explosion 5 on enemy");
   EXPECT_EQ(enemySide.what, "GenEnemy");
   EXPECT_NEAR(enemySide.at - died, 1, 0.03);
-  EXPECT_EQ(links.calls[2].modeThen, GameController::MODE_TEMP) << "the controller opens nothing in this mode";
+  EXPECT_EQ(links.calls[2].modeThen, game::MODE_TEMP) << "the controller opens nothing in this mode";
   const auto& playerSide = links.calls[3];
   EXPECT_EQ(playerSide.what, "NextRound");
   // End of skill 0.25 s after the kill, held by the killing blow's hit-stop, then
   // delayTimeAfterSkill and delayBeforeNextRound.
   EXPECT_NEAR(playerSide.at - died, 0.25 + game::HitImpact::KILL_STOP_DELAY + 0.5 + 1, 0.04);
-  EXPECT_EQ(playerSide.modeThen, GameController::MODE_ATK);
+  EXPECT_EQ(playerSide.modeThen, game::MODE_ATK);
 }
 
 TEST_F(EnemyDeathDuringSkill, AKillAfterTheSkillLeavesTheModeAndTheEnemyOpensTheRound) {
@@ -208,7 +208,7 @@ TEST_F(EnemyDeathDuringSkill, AKillAfterTheSkillLeavesTheModeAndTheEnemyOpensThe
   p->isUsingSkill = false;
   e->GetDamage(1000);
   tw.StepSeconds(3);
-  EXPECT_EQ(links.mode, GameController::MODE_ATK);
+  EXPECT_EQ(links.mode, game::MODE_ATK);
   EXPECT_EQ(links.Names(), (std::vector<std::string>{"GenEnemy", "NextRound"}));
 }
 

@@ -98,14 +98,14 @@ TEST_F(AndroidTest, AnySkillTaggedObjectSetsItOffButSkillEnemyDoesNot) {
 
 TEST_F(AndroidTest, ABlockCountersByChance) {
   for (float chance : {0.0f, 1.0f}) {
-    links.mode = GameController::MODE_ATK;
+    links.mode = game::MODE_ATK;
     Start([&](game::AndroidEnemy& f) {
       f.percentUseSpecial = 1;
       f.percentCounter = chance;
     });
     platform::SceneObject* shot = MakeSkill({1, 0, 0});
     tw.Step();
-    EXPECT_EQ(links.mode, chance > 0 ? GameController::MODE_DEF : GameController::MODE_ATK);
+    EXPECT_EQ(links.mode, chance > 0 ? game::MODE_DEF : game::MODE_ATK);
     W().Destroy(shot);
     W().Destroy(&e->GetObject());
     tw.Step();
@@ -203,8 +203,8 @@ TEST_F(DefendTest, ADefendedHitCountersByChanceButNeverOverTempMode) {
   struct Case {
     int32_t modeBefore;
     int32_t modeAfter;
-  } cases[] = {{GameController::MODE_ATK, GameController::MODE_DEF},
-               {GameController::MODE_TEMP, GameController::MODE_TEMP}};
+  } cases[] = {{game::MODE_ATK, game::MODE_DEF},
+               {game::MODE_TEMP, game::MODE_TEMP}};
   for (const auto& c : cases) {
     links.mode = c.modeBefore;
     Start([](game::DefendEnemy& f) {
@@ -374,7 +374,7 @@ TEST_F(TeleportTest, WhileTeleportingAnotherDetectionOnlyWritesTheLogLine) {
 TEST_F(TeleportTest, ATeleportCountersByChance) {
   Start([](game::TeleportEnemy& f) { f.percentCounter = 1; });
   Fire();
-  EXPECT_EQ(links.mode, GameController::MODE_DEF);
+  EXPECT_EQ(links.mode, game::MODE_DEF);
 }
 
 TEST_F(TeleportTest, ABeatenTeleporterStaysSoTheNextEnemyStillComes) {

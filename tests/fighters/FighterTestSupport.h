@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "attack/TypeText.h"
+#include "common/TypeText.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/EnemyHealthBar.h"
 #include "fighters/FighterLinks.h"
@@ -38,7 +38,7 @@ struct LinkRecorder : game::FighterLinks {
     int32_t modeThen;
   };
   std::vector<Call> calls;
-  int32_t mode = game::GameController::MODE_ATK;
+  int32_t mode = game::MODE_ATK;
 
   void NextRound() override { Note("NextRound"); }
   void IncreaseCoin(int32_t n) override { Note("IncreaseCoin " + std::to_string(n)); }

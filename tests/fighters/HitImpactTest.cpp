@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "GameRegistry.h"
 #include "data/DataScript.h"
-#include "match/GameController.h"
+#include "fighters/DamageNumber.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/HitImpact.h"
 #include "fighters/PlayerControler.h"
+#include "GameRegistry.h"
+#include "match/GameController.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -20,7 +21,6 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "skills/DamageNumber.h"
 #include "support/TestWorld.h"
 
 namespace {

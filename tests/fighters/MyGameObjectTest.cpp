@@ -2,8 +2,8 @@
 // sprite, leaving the view, removal at the end of the frame, and the health bars' sliders.
 #include <gtest/gtest.h>
 
+#include "common/MyGameObject.h"
 #include "fighters/FighterTestSupport.h"
-#include "fighters/MyGameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 

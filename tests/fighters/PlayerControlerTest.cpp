@@ -105,7 +105,7 @@ TEST_F(PlayerTest, EachHitRestartsTheStunAndTheRoundFollowsItsEnd) {
     f.MAX_STUN_COOLDOWN = 0.5f;
     f.nextRoundDelay = 0.75f;
   });
-  links.mode = GameController::MODE_DEF;
+  links.mode = game::MODE_DEF;
   p->GetDamage(10);
   tw.StepSeconds(0.2f);
   p->GetDamage(10);
@@ -116,7 +116,7 @@ TEST_F(PlayerTest, EachHitRestartsTheStunAndTheRoundFollowsItsEnd) {
   StepUntil([&] { return links.Count("NextRound") > 0; });
   ASSERT_EQ(links.Count("NextRound"), 1);
   EXPECT_NEAR(links.First("NextRound")->at - idle, 0.75, 0.03);
-  EXPECT_EQ(links.First("NextRound")->modeThen, GameController::MODE_ATK) << "the return to rest opens an attack";
+  EXPECT_EQ(links.First("NextRound")->modeThen, game::MODE_ATK) << "the return to rest opens an attack";
   tw.StepSeconds(2);
   EXPECT_EQ(links.Count("NextRound"), 1) << "one return per stun";
 }
@@ -184,14 +184,14 @@ TEST_F(PlayerTest, AFallenFighterDropsItsPendingRoutines) {
       {"the return after a stun", [](PlayerControler& f) { f.GetDamage(10); }},
       {"a skill after a hit on the bar", [](PlayerControler& f) { f.Attack(); }},
       {"the end of a skill after a kill", [&](PlayerControler& f) {
-         links.mode = GameController::MODE_TEMP;
+         links.mode = game::MODE_TEMP;
          f.StartRoutine("ReturnIdleAfterUseSkill");
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pending);
     links.calls.clear();
-    links.mode = GameController::MODE_ATK;
+    links.mode = game::MODE_ATK;
     Start([](PlayerControler& f) {
       f.MAX_STUN_COOLDOWN = 0.2f;
       f.nextRoundDelay = 1;
@@ -239,7 +239,7 @@ TEST_F(PlayerTest, TheEndOfASkillOpensTheRoundOnlyAfterTheEnemyDiedDuringIt) {
   struct Case {
     int32_t mode;
     bool opens;
-  } cases[] = {{GameController::MODE_ATK, false}, {GameController::MODE_DEF, false}, {GameController::MODE_TEMP, true}};
+  } cases[] = {{game::MODE_ATK, false}, {game::MODE_DEF, false}, {game::MODE_TEMP, true}};
   for (const auto& c : cases) {
     links.calls.clear();
     links.mode = c.mode;
@@ -257,7 +257,7 @@ TEST_F(PlayerTest, TheEndOfASkillOpensTheRoundOnlyAfterTheEnemyDiedDuringIt) {
     ASSERT_EQ(links.Count("NextRound"), c.opens ? 1 : 0) << "mode " << c.mode;
     if (!c.opens) continue;
     EXPECT_NEAR(links.First("NextRound")->at - end, 1.25, 0.03);
-    EXPECT_EQ(links.First("NextRound")->modeThen, GameController::MODE_ATK);
+    EXPECT_EQ(links.First("NextRound")->modeThen, game::MODE_ATK);
     p->GetWorld().Destroy(&p->GetObject());
   }
 }

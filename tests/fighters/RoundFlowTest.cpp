@@ -8,8 +8,8 @@
 
 #include "fighters/AndroidEnemy.h"
 #include "fighters/DefendEnemy.h"
-#include "fighters/HitImpact.h"
 #include "fighters/FighterTestSupport.h"
+#include "fighters/HitImpact.h"
 #include "fighters/TeleportEnemy.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "skills/SkillHelper.h"
@@ -75,11 +75,11 @@ struct RoundFlow : FighterFixture {
     tw.Step();
   }
 
-  // Rounds that open something: a NextRound under MODE_TEMP opens nothing.
+  // Rounds that open something: a NextRound under game::MODE_TEMP opens nothing.
   std::vector<double> Rounds() const {
     std::vector<double> at;
     for (auto& c : links.calls)
-      if (c.what == "NextRound" && c.modeThen != GameController::MODE_TEMP) at.push_back(c.at);
+      if (c.what == "NextRound" && c.modeThen != game::MODE_TEMP) at.push_back(c.at);
     return at;
   }
   void Shoot() { gun->SumonDestroyableObject(0); }
@@ -131,7 +131,7 @@ TEST_F(RoundFlow, APlayersSkillOpensTheRoundItselfOnlyWhenItReachedNobody) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     links.calls.clear();
-    links.mode = GameController::MODE_ATK;
+    links.mode = game::MODE_ATK;
     Start(c.foe);
     double start = Now();
     p->Attack();
@@ -171,7 +171,7 @@ TEST_F(RoundFlow, AnEnemysSkillOpensTheRoundItselfOnlyWhenItReachedNobody) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     links.calls.clear();
-    links.mode = GameController::MODE_ATK;
+    links.mode = game::MODE_ATK;
     Start(Foe::Plain);
     double start = Now();
     e->StartRoutine(c.routine);

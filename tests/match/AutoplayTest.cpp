@@ -2,9 +2,9 @@
 // scores higher.
 #include <gtest/gtest.h>
 
+#include "common/MatchStats.h"
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
-#include "match/MatchStats.h"
 #include "support/TestWorld.h"
 
 namespace {

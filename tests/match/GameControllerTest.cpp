@@ -162,7 +162,7 @@ TEST_F(MatchTest, NextRoundInHoldModeOrInTheTutorialChangesNothing) {
   struct Case {
     int32_t mode;
     bool tutorial;
-  } cases[] = {{GameController::MODE_TEMP, false}, {GameController::MODE_ATK, true}, {GameController::MODE_DEF, true}};
+  } cases[] = {{game::MODE_TEMP, false}, {game::MODE_ATK, true}, {game::MODE_DEF, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.tutorial ? " in the tutorial" : ""));
     StartMatch();
@@ -209,7 +209,7 @@ TEST_F(MatchTest, NextRoundTwiceInAttackModeOpensTheBarAndResetsItTwice) {
   game::StatusBar& bar = Bar();
   game::StatusBar& twin = Bar("TwinBar");  // the same bar, not wired to the controller
   gc->movelist->SetActive(true);
-  gc->mode = GameController::MODE_ATK;
+  gc->mode = game::MODE_ATK;
 
   platform::Random::Seed(42);
   for (int i = 0; i < 2; ++i) {
@@ -223,12 +223,12 @@ TEST_F(MatchTest, NextRoundTwiceInAttackModeOpensTheBarAndResetsItTwice) {
   twin.ResetStatusBar();
   twin.ResetStatusBar();
   ExpectSame(Snapshot(bar), Snapshot(twin));
-  EXPECT_EQ(gc->mode, GameController::MODE_ATK);
+  EXPECT_EQ(gc->mode, game::MODE_ATK);
 }
 
 TEST_F(MatchTest, DefendModeHidesTheBarAndShowsTheMoveListHalfAGameSecondLater) {
   StartMatch();
-  gc->mode = GameController::MODE_DEF;
+  gc->mode = game::MODE_DEF;
   gc->NextRound();
   EXPECT_FALSE(Active(gc->statusBar));
   EXPECT_TRUE(tw.LogContains("no enemy to take its counter pose"));
@@ -240,7 +240,7 @@ TEST_F(MatchTest, DefendModeHidesTheBarAndShowsTheMoveListHalfAGameSecondLater) 
   gc->Resume();
   tw.StepSeconds(0.2f);
   EXPECT_TRUE(Active(gc->movelist));
-  EXPECT_EQ(gc->mode, GameController::MODE_DEF);
+  EXPECT_EQ(gc->mode, game::MODE_DEF);
 }
 
 TEST_F(MatchTest, NextRoundThreadLogsThenOpensTheRoundAfterItsDelay) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "match/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 using game::GameState;
 using game::GameStateManager;

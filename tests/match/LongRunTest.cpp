@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "common/MatchStats.h"
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
-#include "match/MatchStats.h"
 #include "platform/prefs/Prefs.h"
 #include "support/MatchRoster.h"
 #include "support/TestWorld.h"

@@ -8,9 +8,9 @@
 
 #include "ads/AdmobManager.h"
 #include "attack/StatusBar.h"
+#include "common/MatchStats.h"
 #include "data/DataScript.h"
 #include "match/GameController.h"
-#include "match/MatchStats.h"
 #include "platform/ads/AdSystem.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"

@@ -2,13 +2,13 @@
 // each key taps only the exchange it is bound to.
 #include <gtest/gtest.h>
 
-#include "GameRegistry.h"
 #include "attack/MovingPart.h"
 #include "attack/StatusBar.h"
+#include "common/MatchStats.h"
 #include "defend/ArrowScript.h"
 #include "defend/MoveListController.h"
+#include "GameRegistry.h"
 #include "match/GameController.h"
-#include "match/MatchStats.h"
 #include "platform/ui/UiRect.h"
 #include "support/TestWorld.h"
 
@@ -52,7 +52,7 @@ struct TapRouting : ::testing::Test {
 
   // The enemy counters: the match's own way into a defend row.
   game::MoveListController& OpenDefendRow() {
-    gc->mode = game::GameController::MODE_DEF;
+    gc->mode = game::MODE_DEF;
     gc->NextRound();
     tw.StepSeconds(0.6f);
     game::MoveListController* row = game::MoveListController::instance.Get();

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "data/BonusCoinScript.h"
-#include "data/FreeCoinPanel.h"
+#include "menu/BonusCoinScript.h"
+#include "menu/FreeCoinPanel.h"
 #include "menu/MenuWorld.h"
 
 namespace {

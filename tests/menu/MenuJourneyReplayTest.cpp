@@ -8,13 +8,13 @@
 #include <optional>
 #include <ostream>
 
-#include "GameRegistry.h"
+#include "common/MatchStats.h"
 #include "fighters/PlayerControler.h"
-#include "match/MatchStats.h"
+#include "GameRegistry.h"
 #include "platform/app/HeadlessDriver.h"
-#include "platform/app/HttpRecording.h"
-#include "platform/app/InputRecorder.h"
-#include "platform/app/ReplaySetup.h"
+#include "platform/app/replay/HttpRecording.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplaySetup.h"
 #include "platform/http/ProcessHttpClient.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"

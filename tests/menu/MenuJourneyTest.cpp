@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "data/BonusCoinScript.h"
 #include "fighters/PlayerControler.h"
 #include "match/GameController.h"
-#include "platform/core/Random.h"
+#include "menu/BonusCoinScript.h"
 #include "menu/MenuWorld.h"
+#include "platform/core/Random.h"
 
 namespace {
 

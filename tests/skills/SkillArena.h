@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "audio/SoundManagerFixture.h"
+#include "common/MyGameObject.h"
 #include "fighters/EnemyControler.h"
-#include "fighters/MyGameObject.h"
 #include "fighters/PlayerControler.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/core/Log.h"

@@ -44,8 +44,6 @@ inline std::string SummaryLine(platform::World& world) {
   s["frames"] = world.GetTime().frame;
   s["gameTime"] = world.GetTime().now;
   s["scene"] = platform::SceneManager::ActiveSceneIndex();
-  s["bestScore"] = platform::Prefs::GetInt("HiScore");
-  s["storedCoins"] = platform::Prefs::GetInt("Coin");
   s["saved"] = true;
   game::FillSummary(s);
   return s.dump() + "\n";

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "GameRegistry.h"
 #include "ads/AdmobManager.h"
+#include "common/MatchStats.h"
 #include "defend/ArrowScript.h"
-#include "match/MatchStats.h"
+#include "GameRegistry.h"
 #include "platform/ads/AdSystem.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/HeadlessDriver.h"
-#include "platform/app/InputRecorder.h"
-#include "platform/app/ReplaySetup.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplaySetup.h"
 #include "platform/core/Clock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/TempFolder.h"
@@ -115,8 +115,6 @@ class RecordedRun {
     s["frames"] = tw_.World().GetTime().frame;
     s["gameTime"] = tw_.World().GetTime().now;
     s["scene"] = SceneManager::ActiveSceneIndex();
-    s["bestScore"] = Prefs::GetInt("HiScore");
-    s["storedCoins"] = Prefs::GetInt("Coin");
     s["saved"] = Prefs::Current().LastSaveReachedDisk();
     game::FillSummary(s);
     return s;

@@ -20,7 +20,6 @@ class Ad : public Handled {
   Event<const std::string&> OnAdFailedToLoad;  // the reason, for the log
 
   AdFormat Format() const { return format_; }
-  const std::string& AdUnitId() const { return adUnitId_; }
   bool IsLoaded() const { return loaded_; }
   bool IsLoading() const { return loading_; }
   bool IsDestroyed() const { return destroyed_; }

@@ -40,7 +40,6 @@ class AdSystem : public System, public DrawListProducer {
   RewardBasedVideoAd& RewardedVideo() { return *video_; }
   // Every load asked for, oldest first (the oldest are dropped past MAX_RECORDS).
   const std::vector<AdRequestRecord>& Requests() const { return requests_; }
-  void ClearRequests() { requests_.clear(); }
   // The full-screen ad or video on the screen, or nullptr.
   FullScreenAd* Overlay() const { return overlay_.Get(); }
   bool AnyBannerVisible() const;

@@ -20,7 +20,6 @@ class BannerView : public Ad {
   void LoadAd(const AdRequest& request) { StartLoad(request); }
   void Show() { shown_ = true; }
   void Hide() { shown_ = false; }
-  bool IsShown() const { return shown_; }
   // What the viewer sees: loaded, shown and not destroyed.
   bool IsVisible() const { return shown_ && IsLoaded() && !IsDestroyed(); }
   AdSize Size() const { return size_; }

@@ -12,11 +12,11 @@
 #include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/HttpRecording.h"
-#include "platform/app/InputRecorder.h"
 #include "platform/app/MainLoop.h"
-#include "platform/app/ReplayPlayer.h"
-#include "platform/app/ReplaySetup.h"
+#include "platform/app/replay/HttpRecording.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplayPlayer.h"
+#include "platform/app/replay/ReplaySetup.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ContentError.h"
@@ -48,8 +48,6 @@ void PrintSummary(World& world, const GameHooks& hooks, const InputRecorder* rec
   s["frames"] = world.GetTime().frame;
   s["gameTime"] = world.GetTime().now;
   s["scene"] = SceneManager::ActiveSceneIndex();
-  s["bestScore"] = Prefs::GetInt("HiScore");
-  s["storedCoins"] = Prefs::GetInt("Coin");
   s["saved"] = Prefs::Current().LastSaveReachedDisk();
   // Only a recording that failed says so: a good one's summary is the same as its replay's.
   if (recorder && recorder->Failed()) s["recorded"] = false;
@@ -112,26 +110,38 @@ void FinishRun(RunState& r) {
   if ((r.recorder && r.recorder->Failed()) || r.screenshotFailed) r.exitStatus = 1;
 }
 
-// Sets the run up; nullopt when the frames may start, else the exit status.
-std::optional<int> StartRun(RunState& r) {
+// ---------------------------------------------------------------- start-up, step by step
+
+// The log, the settings, the data folder's lock and the stored progress (a replay's, in memory,
+// when one plays); nullopt when the run may go on, else the exit status.
+std::optional<int> OpenSettingsAndProgress(RunState& r) {
   const AppOptions& o = r.options;
   ReplayPlayer* player = r.player.get();
   if (!o.dataDir.empty()) Paths::SetDataDirOverride(o.dataDir);
   OpenLog(o);
-  Settings& settings = r.settings;
-  settings.LoadStandardFiles();
-  Settings::Use(&settings);
+  r.settings.LoadStandardFiles();
+  Settings::Use(&r.settings);
   Paths::EnsureDir(Paths::DataDir());
   // A replay runs on the recorded progress in memory: it never touches the player's own file,
   // so it needs no lock on the data folder either.
   if (!player && !r.lock.Acquire(Paths::DataDir())) return 1;
   PreferenceStore& store = r.store.emplace(player ? "" : Paths::DataDir() + "/prefs");
   store.Load();
-  if (player) ApplyReplayState(player->Header(), settings, store);
+  if (player) ApplyReplayState(player->Header(), r.settings, store);
   Prefs::Use(&store);
-  uint64_t seed = o.seed ? *o.seed : std::random_device{}();  // a recording names the seed it drew
-  Random::Seed(seed);
+  return std::nullopt;
+}
 
+// The seed asked for, or a drawn one (a recording names the seed it drew).
+uint64_t SeedRandom(const AppOptions& o) {
+  uint64_t seed = o.seed ? *o.seed : std::random_device{}();
+  Random::Seed(seed);
+  return seed;
+}
+
+// The classes, the world and its systems.
+RuntimeOptions MakeWorld(RunState& r) {
+  const AppOptions& o = r.options;
   RegisterRuntimeClasses();
   if (r.hooks.registerClasses) r.hooks.registerClasses();
   World& world = r.world.emplace();
@@ -139,52 +149,87 @@ std::optional<int> StartRun(RunState& r) {
   ro.assetsDir = Paths::AssetsDir();
   Log::Info("game data from " + ro.assetsDir);
   ro.headless = o.headless;
-  ro.devKeys = o.devKeys || settings.GetBool("devKeys", false);
+  ro.devKeys = o.devKeys || r.settings.GetBool("devKeys", false);
   ro.screenWidth = o.windowWidth;
   ro.screenHeight = o.windowHeight;
   InstallSystems(world, ro);
-  // The calendar clock: a replay's recorded start, the --clock moment, or now.
-  int64_t clockStart = Clock::UtcNow().unixSeconds;
-  int utcOffset = Clock::LocalOffsetSeconds();
+  return ro;
+}
+
+struct CalendarStart {
+  int64_t clockStart;  // UTC seconds
+  int utcOffset;
+};
+
+// The calendar clock: a replay's recorded start, the --clock moment, or now.
+CalendarStart StartCalendarClock(RunState& r) {
+  const AppOptions& o = r.options;
+  ReplayPlayer* player = r.player.get();
+  CalendarStart c{Clock::UtcNow().unixSeconds, Clock::LocalOffsetSeconds()};
   if (player) {
-    clockStart = player->Header().clockStart;
-    utcOffset = player->Header().utcOffset;
+    c = {player->Header().clockStart, player->Header().utcOffset};
   } else if (o.clockStart) {
-    utcOffset = Clock::OffsetAtLocal(*o.clockStart);
-    clockStart = *o.clockStart - utcOffset;
+    c.utcOffset = Clock::OffsetAtLocal(*o.clockStart);
+    c.clockStart = *o.clockStart - c.utcOffset;
   }
   if (o.headless || player || !o.record.empty() || o.clockStart) {
     // Such runs read calendar time from game frames, so ad pacing and daily rewards replay the
     // same way for the same seed, however fast the frames run.
-    ReadClockFromFrames(world, clockStart, utcOffset);
+    ReadClockFromFrames(*r.world, c.clockStart, c.utcOffset);
   }
-  r.driver = MakeFrameDriver(o);
-  if (!r.driver) return 1;
-  r.driver->Attach(world);
-  if (r.hooks.worldReady) r.hooks.worldReady(world, o);
+  return c;
+}
 
+// The window or headless driver, then the game's own start-up; false when no driver can start.
+bool AttachDriver(RunState& r) {
+  r.driver = MakeFrameDriver(r.options);
+  if (!r.driver) return false;
+  r.driver->Attach(*r.world);
+  if (r.hooks.worldReady) r.hooks.worldReady(*r.world, r.options);
+  return true;
+}
+
+// --record: the inputs from here on go to the file; nullopt when it opened (or none is asked).
+std::optional<int> StartRecording(RunState& r, uint64_t seed, const RuntimeOptions& ro, CalendarStart clock) {
+  const AppOptions& o = r.options;
+  if (o.record.empty()) return std::nullopt;
+  r.recordFile.open(o.record, std::ios::binary | std::ios::trunc);
+  if (!r.recordFile) {
+    std::fprintf(stderr, "--record: %s cannot be written\n", o.record.c_str());
+    return 2;
+  }
+  r.recorder = std::make_unique<InputRecorder>(
+      r.recordFile, RecordingHeader(o, seed, ro.devKeys, clock.clockStart, clock.utcOffset, r.settings, *r.store),
+      o.record);
+  r.recorder->Attach(*r.world, *r.world->GetSystem<Input>());
+  return std::nullopt;
+}
+
+// The network's answers are input too: recorded with the rest, or given back from the file.
+void ConnectNetwork(RunState& r) {
+  r.http = RunHttpClient(r.recorder.get(), r.player.get());
+  if (r.http) r.httpInUse.emplace(*r.http);
+}
+
+// Sets the run up, step by step; nullopt when the frames may start, else the exit status.
+std::optional<int> StartRun(RunState& r) {
+  const AppOptions& o = r.options;
+  if (auto code = OpenSettingsAndProgress(r)) return code;
+  uint64_t seed = SeedRandom(o);
+  RuntimeOptions ro = MakeWorld(r);
+  CalendarStart clock = StartCalendarClock(r);
+  if (!AttachDriver(r)) return 1;
   std::string scene = SceneName(o.scene);
   if (scene.empty()) {
     std::fprintf(stderr, "--scene: no scene with build index %s (0 menu, 1 match, 2 tutorial)\n", o.scene.c_str());
     return 1;
   }
-  if (!o.record.empty()) {
-    r.recordFile.open(o.record, std::ios::binary | std::ios::trunc);
-    if (!r.recordFile) {
-      std::fprintf(stderr, "--record: %s cannot be written\n", o.record.c_str());
-      return 2;
-    }
-    r.recorder = std::make_unique<InputRecorder>(
-        r.recordFile, RecordingHeader(o, seed, ro.devKeys, clockStart, utcOffset, settings, store), o.record);
-    r.recorder->Attach(world, *world.GetSystem<Input>());
-  }
-  if (player) r.driver->SetLiveInput(false);
-  // The network's answers are input too: recorded with the rest, or given back from the file.
-  r.http = RunHttpClient(r.recorder.get(), player);
-  if (r.http) r.httpInUse.emplace(*r.http);
-  world.GetSystem<SceneManager>()->LoadNow(world, scene);
+  if (auto code = StartRecording(r, seed, ro, clock)) return code;
+  if (r.player) r.driver->SetLiveInput(false);
+  ConnectNetwork(r);
+  r.world->GetSystem<SceneManager>()->LoadNow(*r.world, scene);
   // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
-  r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), player, [&r] { r.settings.ThrowIfFaulty(); },
+  r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), r.player.get(), [&r] { r.settings.ThrowIfFaulty(); },
             &r.screenshotFailed};
   return std::nullopt;
 }

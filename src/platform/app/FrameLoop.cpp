@@ -2,8 +2,8 @@
 #include "platform/app/FrameLoop.h"
 
 #include "platform/app/FrameDriver.h"
-#include "platform/app/InputRecorder.h"
-#include "platform/app/ReplayPlayer.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplayPlayer.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/Application.h"

@@ -3,10 +3,10 @@
 
 #include <SDL.h>
 
-#include "platform/app/UrlOpener.h"
-#include "platform/app/sdl/SdlMixer.h"
 #include "platform/app/sdl/SdlWindow.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/sdl/SdlMixer.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/Application.h"

@@ -14,7 +14,6 @@ struct DateTime {
   int dayOfWeek = 4;    // 0 = Sunday
   int dayOfYear = 1;    // 1..366
   int64_t unixSeconds = 0;  // the instant, whatever the time zone
-  double TotalSeconds() const { return static_cast<double>(unixSeconds); }
 };
 
 class Clock {

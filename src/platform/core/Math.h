@@ -53,7 +53,6 @@ struct Quat {
   float x = 0, y = 0, z = 0, w = 1;
   constexpr Quat() = default;
   constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
-  static constexpr Quat Identity() { return {}; }
   static Quat AngleAxis(float degrees, Vec3 axis);
   static Quat Euler(float xDeg, float yDeg, float zDeg);
   static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }

@@ -13,7 +13,7 @@ std::vector<uint32_t>& HandleTable::FreeList() {
   return freeList;
 }
 
-HandleTable::Id HandleTable::Acquire(void* target) {
+HandleTable::Id HandleTable::Acquire() {
   auto& slots = Slots();
   auto& freeList = FreeList();
   uint32_t index;
@@ -24,14 +24,13 @@ HandleTable::Id HandleTable::Acquire(void* target) {
     index = static_cast<uint32_t>(slots.size());
     slots.push_back({});
   }
-  slots[index].target = target;
   return {index, slots[index].generation};
 }
 
 void HandleTable::Release(Id id) {
   auto& slots = Slots();
-  if (id.index >= slots.size() || slots[id.index].generation != id.generation) return;
-  slots[id.index].target = nullptr;
+  STRIKEBAR_ASSERT(id.generation != 0 && id.index < slots.size() && slots[id.index].generation == id.generation,
+                   "HandleTable::Release of a handle that is not live (released twice, or never acquired)");
   // Skip 0 on wrap-around so a default Id never matches a live slot.
   if (++slots[id.index].generation == 0) slots[id.index].generation = 1;
   FreeList().push_back(id.index);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Assert.h"
@@ -15,13 +16,13 @@ class HandleTable {
     uint32_t index = 0;
     uint32_t generation = 0;  // 0 is never issued, so a default Id is empty
   };
-  static Id Acquire(void* target);
+  static Id Acquire();
+  // Each Id is released once, by its owner's destructor.
   static void Release(Id id);
   static bool Alive(Id id);
 
  private:
   struct Slot {
-    void* target = nullptr;
     uint32_t generation = 1;
   };
   static std::vector<Slot>& Slots();
@@ -31,7 +32,7 @@ class HandleTable {
 // Implemented by SceneObject and Component: anything a Ref can point to.
 class Handled {
  public:
-  Handled() : handle_(HandleTable::Acquire(this)) {}
+  Handled() : handle_(HandleTable::Acquire()) {}
   Handled(const Handled&) = delete;
   Handled& operator=(const Handled&) = delete;
   virtual ~Handled() { HandleTable::Release(handle_); }
@@ -47,7 +48,9 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target), id_(target ? target->Handle() : HandleTable::Id{}) {}
-  template <class U>
+  // Widening (a Ref to a derived class where one to its base is wanted) is implicit; narrowing
+  // is RefCast's, which checks the target's class.
+  template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   T* Get() const { return ptr_ && HandleTable::Alive(id_) ? ptr_ : nullptr; }
@@ -68,5 +71,15 @@ class Ref {
   T* ptr_ = nullptr;
   HandleTable::Id id_;
 };
+
+// A Ref to a base narrowed to one of its derived classes. The target must be a T (or gone):
+// asking for another class is a mistake in the calling code, not something content can cause.
+template <class T, class U>
+Ref<T> RefCast(const Ref<U>& from) {
+  static_assert(std::is_base_of_v<U, T>, "RefCast narrows to a derived class; widening needs no cast");
+  U* target = from.Get();
+  STRIKEBAR_ASSERT(!target || dynamic_cast<T*>(target), "RefCast to a class its target is not");
+  return Ref<T>(static_cast<T*>(target));
+}
 
 }  // namespace platform

@@ -150,6 +150,8 @@ void ClassInfo<T>::Base() {
 template <class T>
 const ClassDesc& Registry::Register(const std::string& name) {
   if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *it->second;
+  // Scene files name classes: two classes under one name would make one of them unreachable.
+  STRIKEBAR_ASSERT(!byName_.count(name), "class name " + name + " is already registered for another class");
   auto desc = std::make_unique<ClassDesc>();
   desc->name = name;
   desc->type = typeid(T);

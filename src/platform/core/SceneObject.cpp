@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 
@@ -29,6 +30,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this) return;
+  STRIKEBAR_ASSERT(!parent || &parent->world_ == &world_, "SetParent to an object of another world");
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   Vec3 pos = transform.Position();

@@ -15,7 +15,6 @@ class Transform {
   explicit Transform(SceneObject& owner) : owner_(owner) {}
 
   Vec3 LocalPosition() const { return localPosition_; }
-  Quat LocalRotation() const { return localRotation_; }
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
   void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); Touch(); }

@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
@@ -47,6 +48,7 @@ void World::MakeCurrent() { g_current = this; }
 // ---------------------------------------------------------------- objects
 
 SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
+  STRIKEBAR_ASSERT(!parent || &parent->GetWorld() == this, "CreateObject under a parent of another world");
   objects_.push_back(std::make_unique<SceneObject>(*this, name));
   SceneObject* o = objects_.back().get();
   o->slot_ = static_cast<int64_t>(objects_.size()) - 1;
@@ -60,6 +62,7 @@ SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
 }
 
 Component* World::AddComponent(SceneObject& object, const ClassDesc& cls) {
+  STRIKEBAR_ASSERT(&object.GetWorld() == this, "AddComponent to an object of another world");
   if (!cls.create) {
     Log::Error("cannot add " + cls.name + " to " + object.Path() + ": the class is abstract");
     return nullptr;
@@ -91,9 +94,13 @@ void World::ForEachInTree(SceneObject& root, const std::function<void(SceneObjec
   for (SceneObject* k : kids) ForEachInTree(*k, f);
 }
 
-void World::BeginConstruction(SceneObject* object) { object->constructing_ = true; }
+void World::BeginConstruction(SceneObject* object) {
+  STRIKEBAR_ASSERT(object && &object->GetWorld() == this, "BeginConstruction needs an object of this world");
+  object->constructing_ = true;
+}
 
 void World::FinishConstruction(SceneObject* root) {
+  STRIKEBAR_ASSERT(root && &root->GetWorld() == this, "FinishConstruction needs an object of this world");
   ForEachInTree(*root, [](SceneObject& o) { o.constructing_ = false; });
   if (root->ActiveInHierarchy()) OnActivated(*root);
 }
@@ -143,6 +150,7 @@ void World::OnDeactivated(SceneObject& object) {
 
 void World::Destroy(SceneObject* object, float delay) {
   if (!object || object->destroyed_) return;
+  STRIKEBAR_ASSERT(&object->GetWorld() == this, "Destroy of an object of another world");
   if (delay > 0) {
     delayedDestroys_.push_back({object->GetRef(), time_.now + delay});
     return;
@@ -152,10 +160,13 @@ void World::Destroy(SceneObject* object, float delay) {
 }
 
 void World::DontDestroyOnLoad(SceneObject* object) {
-  if (object) object->Root()->persistent_ = true;
+  if (!object) return;
+  STRIKEBAR_ASSERT(&object->GetWorld() == this, "DontDestroyOnLoad of an object of another world");
+  object->Root()->persistent_ = true;
 }
 
 bool World::IsPersistent(const SceneObject* object) const {
+  STRIKEBAR_ASSERT(object, "IsPersistent of no object");
   const SceneObject* o = object;
   while (o->parent_) o = o->parent_;
   return o->persistent_;
@@ -204,8 +215,9 @@ std::vector<SceneObject*> World::Roots() const {
 
 // ---------------------------------------------------------------- the frame
 
-// The frame, phase by phase (the frame section of DESIGN); each phase is one call below.
+// The frame, phase by phase (docs/architecture.md, "The frame"); each phase is one call below.
 void World::Step(float realDelta) {
+  STRIKEBAR_ASSERT(std::isfinite(realDelta) && realDelta >= 0, "World::Step with a negative or non-finite step");
   MakeCurrent();
   AdvanceClock(realDelta);
   RunInput();
@@ -307,6 +319,7 @@ void World::ApplicationFocus(bool focused) {
 
 void World::StartRoutine(Script& owner, Routine routine, const std::string& name) {
   if (!routine.Valid()) return;
+  STRIKEBAR_ASSERT(&owner.GetWorld() == this, "StartRoutine for a script of another world");
   auto e = std::make_unique<RoutineEntry>();
   e->owner = Ref<Script>(&owner);
   e->handle = routine.Release();

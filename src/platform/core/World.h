@@ -56,10 +56,9 @@ class World {
   template <class T>
   T* FindObjectOfType() const;
   std::vector<SceneObject*> Roots() const;
-  size_t ObjectCount() const { return objects_.size(); }
 
   // --- the frame ---
-  // One whole frame with this real step (phases in order; see the frame section of DESIGN).
+  // One whole frame with this real step (its phases in order: docs/architecture.md, "The frame").
   void Step(float realDelta);
   TimeState& GetTime() { return time_; }
   const TimeState& GetTime() const { return time_; }

@@ -66,7 +66,6 @@ class Input : public System {
   // One recorded event, through the entry point that made it (a Close does nothing here).
   void Inject(const InputEvent& e);
   void SetDevKeys(bool on) { devKeys_ = on; }
-  bool DevKeys() const { return devKeys_; }
   // While captured (a full-screen ad is up), scripts see no pointer or key events; the
   // capturing overlay reads the Raw* values instead.
   void SetCaptured(bool captured) { captured_ = captured; }
@@ -75,7 +74,6 @@ class Input : public System {
   // The UI system claims this frame's press when it lands on an interactable widget; it does so
   // while latching, before any script's every-frame step reads the pointer.
   void ClaimPointer() { claimed_ = true; }
-  bool PointerClaimed() const { return claimed_; }
   // This frame's press and release were made by a key binding: a tap meant for the world
   // (the bar, a half of the screen), which no widget receives.
   bool TapFromKey() const { return fromKey_; }

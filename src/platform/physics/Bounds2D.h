@@ -15,11 +15,6 @@ struct Bounds2D {
     Vec2 half = size * 0.5f;
     return {center - half, center + half, center, size};
   }
-  Vec2 Extents() const { return size * 0.5f; }
-  // Touching edges count as overlapping, as they do for trigger areas.
-  bool Intersects(const Bounds2D& o) const {
-    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
-  }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 

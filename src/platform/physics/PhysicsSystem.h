@@ -62,7 +62,6 @@ class PhysicsSystem : public System {
 
   uint64_t StepCount() const { return steps_; }
   size_t OverlapCount() const { return triggers_.PairCount(); }
-  b2World& Box2DWorld() { return *world_; }  // for debug drawing
 
   // --- used by the physics components ---
   void Add(Collider2D& collider);

@@ -15,7 +15,6 @@ class CameraShake : public Script {
   // World units at the start and seconds to fade out. A stronger shake replaces a weaker one in
   // progress; a weaker one arriving meanwhile is absorbed.
   void Shake(float amplitude, float duration);
-  bool Shaking() const { return left_ > 0; }
   // Where the camera sits between shakes; the offset is added on top of it.
   Vec3 Rest() const { return rest_; }
 

@@ -59,7 +59,6 @@ class SpriteRenderer : public Component, public Animatable {
   void OnDetach() override;
 
   uint64_t CreationIndex() const { return creationIndex_; }
-  bool WasInView() const { return inView_; }
 
  private:
   friend class RenderSystem;

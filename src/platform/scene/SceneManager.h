@@ -28,7 +28,6 @@ class SceneManager : public System {
 
   // Loads at once (start-up, tests). Throws ContentError for a bad file.
   void LoadNow(World& world, const std::string& name);
-  bool HasPending() const { return !pending_.empty(); }
   // Called at every load once the old scene is gone, before the new file is built, with its
   // name (the game spawns its services here when a run starts past the menu).
   void SetBeforeLoadHook(std::function<void(World&, const std::string&)> hook) { beforeLoad_ = std::move(hook); }

@@ -28,7 +28,6 @@ class Selectable : public Component {
   void SetInteractable(bool on) { interactable = on; }
   // What a press and release inside it does; nothing while not interactable or not active.
   void Click();
-  bool IsPressed() const { return pressed_; }
   Color CurrentTint() const;
   Rect ScreenRect() const;  // of the UiRect on its object; empty without one
 

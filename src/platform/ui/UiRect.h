@@ -25,9 +25,6 @@ class UiRect : public Component {
   Vec2 size{100, 100};         // reference pixels added to the span between the anchors
   Vec2 anchoredPosition;       // reference pixels from the anchors' point
 
-  void SetAnchoredPosition(Vec2 p) { anchoredPosition = p; }
-  void SetSize(Vec2 s) { size = s; }
-
   // In screen pixels from the bottom-left. An object with a Canvas covers the safe area.
   Rect ScreenRect() const;
   // Screen pixels per reference pixel.

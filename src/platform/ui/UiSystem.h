@@ -39,7 +39,6 @@ class UiSystem : public System, public DrawListProducer {
   // The widget a press at these pixels goes to: the topmost object there that catches presses,
   // or the nearest selectable above it in the hierarchy. nullptr when none (or blocked).
   Selectable* HitTest(Vec2 pixels) const;
-  Selectable* Pressed() const { return pressed_.Get(); }
 
   void Register(Canvas* c);
   void Unregister(Canvas* c);

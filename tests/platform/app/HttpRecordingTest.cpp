@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "platform/app/HttpRecording.h"
-#include "platform/app/InputRecorder.h"
-#include "platform/app/ReplayReader.h"
+#include "platform/app/replay/HttpRecording.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplayReader.h"
 #include "platform/core/Log.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/http/ProcessHttpClient.h"

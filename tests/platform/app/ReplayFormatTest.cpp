@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "platform/app/FlagValues.h"
-#include "platform/app/InputRecorder.h"
-#include "platform/app/ReplayReader.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplayReader.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/TempFolder.h"
 #include "support/TestWorld.h"

@@ -12,13 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/MatchStats.h"
 #include "GameRegistry.h"
 #include "match/AutoPlayer.h"
-#include "match/MatchStats.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/InputRecorder.h"
-#include "platform/app/ReplaySetup.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplaySetup.h"
 #include "platform/core/Clock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/TempFolder.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/app/sdl/QuietAlsa.h"
+#include "platform/audio/sdl/QuietAlsa.h"
 #include "platform/core/Log.h"
 
 using namespace platform;

@@ -9,7 +9,7 @@
 #include <future>
 #include <thread>
 
-#include "platform/app/sdl/SdlMixer.h"
+#include "platform/audio/sdl/SdlMixer.h"
 #include "platform/core/Log.h"
 
 using namespace platform;

@@ -64,7 +64,6 @@ class SdlWindow {
   int DrawableWidth() const { return drawableWidth_; }
   int DrawableHeight() const { return drawableHeight_; }
   bool Accelerated() const { return accelerated_; }
-  size_t GamepadCount() const { return pads_.Count(); }
 
  private:
   struct VideoSession;  // SDL video, events and controllers, started first, stopped last

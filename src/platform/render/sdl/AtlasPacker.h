@@ -16,7 +16,6 @@ class AtlasPacker {
   // One placement per size, in input order. A picture larger than a page gets a page of its own.
   std::vector<Placement> Pack(const std::vector<Size>& sizes);
   const std::vector<Page>& Pages() const { return pages_; }
-  int Margin() const { return margin_; }
 
  private:
   int pageSize_, margin_;

@@ -29,8 +29,6 @@ class SpriteAtlas {
   // The same by the sprite's index in the global catalogue: a lookup by name the first time
   // only (again after the catalogue changes).
   const Entry* Find(int catalogueIndex, const std::string& name) const;
-  size_t PageCount() const { return pages_.size(); }
-  size_t SpriteCount() const { return entries_.size(); }
 
   // The page surface the textures are made from; exposed for tests of the packing and margins.
   static SurfacePtr BuildPage(int width, int height, const std::vector<const RgbaImage*>& images,

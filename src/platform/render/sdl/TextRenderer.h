@@ -34,7 +34,6 @@ class TextRenderer {
 
   // An RGBA32 surface, outline included in its size; null for empty text or a render failure.
   SurfacePtr Render(const std::string& text, const Style& style);
-  const std::string& FontPath() const { return fontPath_; }
 
   static constexpr int MAX_PIXEL_SIZE = 512;
 

@@ -1,10 +1,11 @@
-// What the ad manager needs of the running match: its state, its coin count and its coin
-// display. The match controller implements this and publishes itself when it is created.
+// What the parts below the match read of the running match (its state, score and coins) and what
+// the ad manager writes back: the match controller implements this and publishes itself when it
+// is created, so the defend row, slow motion and the ads never reach for the controller itself.
 #pragma once
 
 #include <cstdint>
 
-#include "match/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace platform { class Component; }
 
@@ -15,6 +16,7 @@ class MatchHooks {
   virtual ~MatchHooks() = default;
 
   virtual GameState MatchState() const = 0;   // the state of the match's own manager
+  virtual int32_t MatchScore() const = 0;
   virtual int32_t MatchCoin() const = 0;      // coins collected in this match, not yet stored
   virtual void SetMatchCoin(int32_t coin) = 0;
   virtual void RefreshMatchCoin() = 0;        // the match coin display shows MatchCoin()

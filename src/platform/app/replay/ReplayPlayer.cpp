@@ -1,5 +1,5 @@
 // Playing a recording back.
-#include "platform/app/ReplayPlayer.h"
+#include "platform/app/replay/ReplayPlayer.h"
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"

@@ -1,5 +1,5 @@
 // The result codes' values.
-#include "attack/TypeText.h"
+#include "common/TypeText.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/app/ReplayFormat.h"
+#include "platform/app/replay/ReplayFormat.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The replay file's reader: one JSON object a line, checked field by field.
-#include "platform/app/ReplayReader.h"
+#include "platform/app/replay/ReplayReader.h"
 
 #include <cmath>
 

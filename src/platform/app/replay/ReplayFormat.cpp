@@ -1,5 +1,5 @@
 // Lines of a replay file, written as compact JSON objects.
-#include "platform/app/ReplayFormat.h"
+#include "platform/app/replay/ReplayFormat.h"
 
 #include "platform/input/Input.h"
 

@@ -1,8 +1,8 @@
 // Recording and replaying the network's answers.
-#include "platform/app/HttpRecording.h"
+#include "platform/app/replay/HttpRecording.h"
 
-#include "platform/app/InputRecorder.h"
-#include "platform/app/ReplayPlayer.h"
+#include "platform/app/replay/InputRecorder.h"
+#include "platform/app/replay/ReplayPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/http/ProcessHttpClient.h"
 

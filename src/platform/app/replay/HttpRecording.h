@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/ReplayFormat.h"
+#include "platform/app/replay/ReplayFormat.h"
 #include "platform/http/HttpClient.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 // The rising number: follows its world point through the camera, eases up, fades over the second
 // half of its life, and removes itself.
-#include "skills/DamageNumber.h"
+#include "fighters/DamageNumber.h"
 
 #include <algorithm>
 #include <cmath>

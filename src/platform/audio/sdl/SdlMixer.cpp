@@ -1,12 +1,12 @@
 // SDL2_mixer voices: conversion of clips to device chunks, channel choice, voice ids.
-#include "platform/app/sdl/SdlMixer.h"
+#include "platform/audio/sdl/SdlMixer.h"
 
 #include <SDL2/SDL.h>
 
 #include <cmath>
 #include <string>
 
-#include "platform/app/sdl/QuietAlsa.h"
+#include "platform/audio/sdl/QuietAlsa.h"
 #include "platform/core/Log.h"
 
 namespace platform {

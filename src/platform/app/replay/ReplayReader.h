@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/app/ReplayFormat.h"
+#include "platform/app/replay/ReplayFormat.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Free coins: the like and rate rewards paid once each, and the paced video.
-#include "data/FreeCoinPanel.h"
+#include "menu/FreeCoinPanel.h"
 
 #include "ads/AdmobManager.h"
 #include "data/DataScript.h"

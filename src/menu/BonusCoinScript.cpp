@@ -1,5 +1,5 @@
 // The rate request counted over starts, and the bonus video with its random reward.
-#include "data/BonusCoinScript.h"
+#include "menu/BonusCoinScript.h"
 
 #include <string>
 

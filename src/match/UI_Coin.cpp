@@ -1,5 +1,5 @@
 // The match's coin count on request.
-#include "data/UI_Coin.h"
+#include "match/UI_Coin.h"
 
 #include <string>
 

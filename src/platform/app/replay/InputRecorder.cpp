@@ -1,5 +1,5 @@
 // Recording of a run's inputs.
-#include "platform/app/InputRecorder.h"
+#include "platform/app/replay/InputRecorder.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // ALSA's error callback, pointed at the debug log. SDL opens libasound itself; the handler is
 // the library's global one, so SDL's copy of the library reports through it too.
-#include "platform/app/sdl/QuietAlsa.h"
+#include "platform/audio/sdl/QuietAlsa.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,5 +1,5 @@
 // State changes of the match.
-#include "match/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // Run-long match figures.
-#include "match/MatchStats.h"
+#include "common/MatchStats.h"
 
 #include <algorithm>
 

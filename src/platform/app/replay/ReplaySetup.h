@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/app/AppOptions.h"
-#include "platform/app/ReplayFormat.h"
+#include "platform/app/replay/ReplayFormat.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The weakly held match controller.
-#include "ads/MatchHooks.h"
+#include "common/MatchHooks.h"
 
 #include "platform/core/Component.h"
 

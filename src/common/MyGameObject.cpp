@@ -1,5 +1,5 @@
 // Hide, show, remove and facing of visible game objects.
-#include "fighters/MyGameObject.h"
+#include "common/MyGameObject.h"
 
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"

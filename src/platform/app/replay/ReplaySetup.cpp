@@ -1,12 +1,12 @@
 // The recorded run's start, on both sides.
-#include "platform/app/ReplaySetup.h"
+#include "platform/app/replay/ReplaySetup.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/app/HeadlessDriver.h"
-#include "platform/app/ReplayPlayer.h"
-#include "platform/app/ReplayReader.h"
+#include "platform/app/replay/ReplayPlayer.h"
+#include "platform/app/replay/ReplayReader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
