@@ -1,10 +1,9 @@
 // Keeping the loose trigger boxes' tree in step with their fixtures.
 #include "platform/physics/LooseTriggers.h"
 
-#include <bit>
-
 #include <box2d/box2d.h>
 
+#include "platform/core/FloatBits.h"
 #include "platform/physics/Collider2D.h"
 
 namespace platform {
@@ -14,8 +13,8 @@ LooseTriggers::~LooseTriggers() = default;
 
 void LooseTriggers::Place(Collider2D& c, const b2Vec2& displacement) {
   const b2Transform& pose = c.fixture_->GetBody()->GetTransform();
-  Collider2D::LoosePlace place{{std::bit_cast<uint32_t>(pose.p.x), std::bit_cast<uint32_t>(pose.p.y),
-                                std::bit_cast<uint32_t>(pose.q.s), std::bit_cast<uint32_t>(pose.q.c)},
+  Collider2D::LoosePlace place{{FloatBits(pose.p.x), FloatBits(pose.p.y),
+                                FloatBits(pose.q.s), FloatBits(pose.q.c)},
                                c.fixture_, c.built_};
   // Unmoved since it was placed: the box is the same and its fat box, however it was last
   // moved, still holds it, so there is nothing to do and nothing to work out.

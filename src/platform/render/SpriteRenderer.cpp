@@ -1,9 +1,9 @@
 // Sprite geometry: size from the catalogue or the field, pivot, mirroring, world bounds.
 #include "platform/render/SpriteRenderer.h"
 
-#include <bit>
 #include <utility>
 
+#include "platform/core/FloatBits.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -79,7 +79,7 @@ WorldQuad SpriteRenderer::Quad(const SpriteDesc* d) const {
 }
 
 bool SpriteRenderer::QuadKey::Same(const QuadKey& o) const {
-  auto bits = [](Vec2 v) { return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)}; };
+  auto bits = [](Vec2 v) { return std::pair{FloatBits(v.x), FloatBits(v.y)}; };
   return stamp == o.stamp && flipX == o.flipX && bits(localCenter) == bits(o.localCenter) && bits(size) == bits(o.size);
 }
 
