@@ -72,11 +72,16 @@ void MenuControler::OnFirstFrame() {
 
 void MenuControler::RefreshSwitches() {
   SoundManager* sound = SoundManager::Instance.Get();
-  if (platform::Toggle* t = togleSound.Get()) t->SetIsOnWithoutNotify(sound && sound->IsSoundEnable());
-  if (platform::Toggle* t = togleMusic.Get()) t->SetIsOnWithoutNotify(sound && sound->IsMusicEnable());
+  auto show = [](platform::Toggle* t, bool on) {
+    if (t && t->isOn != on) t->SetIsOnWithoutNotify(on);
+  };
+  show(togleSound.Get(), sound && sound->IsSoundEnable());
+  show(togleMusic.Get(), sound && sound->IsMusicEnable());
 }
 
 void MenuControler::OnFrame() {
+  // Another control (the sound button) may change a switch while the panel is up.
+  RefreshSwitches();
   if (platform::Input::KeyDown(platform::Key::Back)) {
     if (canExit) platform::Application::Quit();
     else SetActive(selectCharPanel, false);
@@ -96,6 +101,7 @@ void MenuControler::OnDisable() {
 void MenuControler::TogleSound() {
   SoundManager::PlayClick();
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->TogleSound();
+  RefreshSwitches();
 }
 
 void MenuControler::TogleMusic() {
@@ -103,6 +109,7 @@ void MenuControler::TogleMusic() {
   SoundManager* sound = SoundManager::Instance.Get();
   if (!sound) return;
   sound->TogleMusic();
+  RefreshSwitches();
   // The menu is where music plays: it follows the switch at once.
   if (sound->IsMusicEnable()) sound->PlayMusic();
   else sound->StopMusic();

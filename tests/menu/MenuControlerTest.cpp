@@ -217,6 +217,20 @@ TEST_F(MenuControlerTest, SoundButtonAndSwitchesFollowTheSoundManager) {
   EXPECT_FALSE(Get<platform::Toggle>("Canvas/SettingPanel/Card/SoundRow/Sound")->isOn);
   TapOn("Canvas/SettingPanel/Card/SoundRow/Sound");
   EXPECT_TRUE(sound.IsSoundEnable());
+  TapOn("Canvas/SettingPanel/Card/DoneButton");
+  EXPECT_TRUE(button->isOn) << "the sound button shows what the settings switch stored";
+  EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/SoundButton/Icon")->sprite.name, "soundOn");
+  TapOn("Canvas/BtnGroup/SoundButton");
+  EXPECT_FALSE(sound.IsSoundEnable()) << "a tap on the sound button after that turns sound off";
+  EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/SoundButton/Icon")->sprite.name, "soundOff");
+  EXPECT_EQ(Prefs::GetInt("sound"), 0);
+  // A second visit shows what is stored, on every control.
+  OpenMenu();
+  EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/SoundButton/Icon")->sprite.name, "soundOff");
+  TapOn("Canvas/BtnGroup/SettingsButton");
+  EXPECT_FALSE(Get<platform::Toggle>("Canvas/SettingPanel/Card/SoundRow/Sound")->isOn);
+  TapOn("Canvas/SettingPanel/Card/SoundRow/Sound");
+  EXPECT_TRUE(sound.IsSoundEnable());
   TapOn("Canvas/SettingPanel/Card/MusicRow/Music");
   EXPECT_FALSE(sound.IsMusicEnable());
   EXPECT_FALSE(sound.GetComponent<platform::AudioSource>()->IsPlaying());
