@@ -7,6 +7,7 @@
 #include "menu/FreeCoinPanel.h"
 #include "menu/LeaderBoardButton.h"
 #include "menu/MenuControler.h"
+#include "menu/NoAdsButton.h"
 #include "menu/OKButton.h"
 #include "menu/SelectedCharIcon.h"
 #include "menu/TogleButton.h"
@@ -25,5 +26,6 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<DailyCalendarView>("DailyCalendarView");
   r.Register<BonusCoinScript>("BonusCoinScript");
   r.Register<FreeCoinPanel>("FreeCoinPanel");
+  r.Register<NoAdsButton>("NoAdsButton");
 }
 }  // namespace game

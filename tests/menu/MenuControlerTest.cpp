@@ -237,6 +237,26 @@ TEST_F(MenuControlerTest, SoundButtonAndSwitchesFollowTheSoundManager) {
   EXPECT_EQ(Prefs::GetInt("music"), 0);
 }
 
+TEST_F(MenuControlerTest, NoAdsOnASecondVisitTakesTheBannerDownAtOnceAndSaysSo) {
+  OpenMenu();
+  OpenMenu();  // the second visit, whose copy of the services gives way to the first
+  ASSERT_TRUE(ads.AnyBannerVisible());
+  TapOn("Canvas/BtnGroup/ShopButton");
+  ASSERT_TRUE(Shown("Canvas/CoinShopPanel"));
+  EXPECT_EQ(TextOf("Canvas/CoinShopPanel/Card/NoAdsButton/Label"), "NO ADS");
+  TapOn("Canvas/CoinShopPanel/Card/NoAdsButton");
+  EXPECT_EQ(Prefs::GetInt("RemoveAds"), 1);
+  EXPECT_FALSE(ads.AnyBannerVisible()) << "the banner goes at once";
+  EXPECT_EQ(TextOf("Canvas/CoinShopPanel/Card/NoAdsButton/Label"), "ADS OFF");
+  EXPECT_FALSE(Get<platform::Button>("Canvas/CoinShopPanel/Card/NoAdsButton")->interactable);
+  EXPECT_FALSE(tw.LogContains("is gone"));
+  // And the next visit still says so, with no banner.
+  OpenMenu();
+  EXPECT_FALSE(ads.AnyBannerVisible());
+  TapOn("Canvas/BtnGroup/ShopButton");
+  EXPECT_EQ(TextOf("Canvas/CoinShopPanel/Card/NoAdsButton/Label"), "ADS OFF");
+}
+
 TEST_F(MenuControlerTest, PlayAndTutorialLoadTheirScenes) {
   OpenMenu();
   TapOn("Canvas/BtnGroup/TutorialButton");
