@@ -15,6 +15,9 @@ using platform::Prefs;
 
 namespace {
 const char* const RECEIVED = "Received";
+// The rate reward keeps its own mark: "rate" also counts the starts for the rate request, so
+// a fresh install would read as already paid.
+const char* const RATE_PAID_KEY = "rateCoin";
 
 void Pay(int32_t coins) {
   if (DataScript* data = DataScript::Instance.Get()) data->AddCoin(coins);
@@ -35,12 +38,12 @@ void FreeCoinPanel::Describe(platform::ClassInfo<FreeCoinPanel>& c) {
 }
 
 void FreeCoinPanel::OnFirstFrame() {
-  for (const char* key : {"rate", "like"})
+  for (const char* key : {RATE_PAID_KEY, "like"})
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, 0);
 }
 
 void FreeCoinPanel::OnEnable() {
-  if (Prefs::GetInt("rate") != 0) SetText(rateCoinTxt, RECEIVED);
+  if (Prefs::GetInt(RATE_PAID_KEY) != 0) SetText(rateCoinTxt, RECEIVED);
   if (Prefs::GetInt("like") != 0) SetText(likeCoinTxt, RECEIVED);
   AdmobManager* ads = AdmobManager::Instance.Get();
   SetInteractable(watchBtn, ads && ads->CheckTimeToShowRewardButton() && ads->HasLoadVideo());
@@ -71,10 +74,10 @@ void FreeCoinPanel::LikeBtnClick() {
 void FreeCoinPanel::RateBtnClick() {
   std::string prefix = platform::Settings::Current().GetString("storeDetailsPrefix");
   platform::Application::OpenURL(prefix + platform::Application::PackageIdentifier());
-  if (Prefs::GetInt("rate") != 0) return;
+  if (Prefs::GetInt(RATE_PAID_KEY) != 0) return;
   platform::PrefsScope oneSave;
   Pay(rateReward);
-  Prefs::SetInt("rate", 1);
+  Prefs::SetInt(RATE_PAID_KEY, 1);
   Prefs::Save();
   SetText(rateCoinTxt, RECEIVED);
 }

@@ -72,16 +72,20 @@ TEST_F(CoinOffers, BonusVideoOffersTwentyToFortyNineCoins) {
 }
 
 TEST_F(CoinOffers, FreeCoinRewardsPayOnceAndTheVideoWaitsThirtySeconds) {
-  OpenMenu();  // the bonus offer has counted this start, so the rate reward reads as received
+  OpenMenu();  // the bonus offer has counted this start; the rate reward is still open
+  ASSERT_NE(Prefs::GetInt("rate"), 0);
   TapOn("Canvas/BtnGroup/FreeCoinsButton");
-  EXPECT_EQ(TextOf("Canvas/FreeCoinPanel/Card/Rate/Value"), "Received");
+  EXPECT_EQ(TextOf("Canvas/FreeCoinPanel/Card/Rate/Value"), "+100");
+  EXPECT_EQ(TextOf("Canvas/FreeCoinPanel/Card/Like/Value"), "+100");
   TapOn("Canvas/FreeCoinPanel/Card/Rate/Button");
-  EXPECT_EQ(Coins(), 0);
+  TapOn("Canvas/FreeCoinPanel/Card/Rate/Button");
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(TextOf("Canvas/FreeCoinPanel/Card/Rate/Value"), "Received");
   EXPECT_EQ(platform::Application::OpenedURLs().back(),
             settings.GetString("storeDetailsPrefix") + platform::Application::PackageIdentifier());
   TapOn("Canvas/FreeCoinPanel/Card/Like/Button");
   TapOn("Canvas/FreeCoinPanel/Card/Like/Button");
-  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Coins(), 200);
   EXPECT_EQ(platform::Application::OpenedURLs().back(), settings.GetString("socialPageUrl"));
   auto* watch = Get<platform::Button>("Canvas/FreeCoinPanel/Card/Watch/Button");
   ASSERT_TRUE(watch->interactable);
@@ -90,7 +94,7 @@ TEST_F(CoinOffers, FreeCoinRewardsPayOnceAndTheVideoWaitsThirtySeconds) {
   tw.StepSeconds(7);  // the video's countdown
   tw.PressKey(platform::Key::Back);
   tw.Step(3);
-  EXPECT_EQ(Coins(), 100 + Ads().rewardValue);
+  EXPECT_EQ(Coins(), 200 + Ads().rewardValue);
   // Closed and opened again within 30 s: still closed to videos; after 31 s open again.
   TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
   TapOn("Canvas/BtnGroup/FreeCoinsButton");
