@@ -47,9 +47,10 @@ void CharSelectionControler::OnFirstFrame() {
   instance = this;
   if (!Prefs::HasKey("indexPlayer")) Prefs::SetInt("indexPlayer", -1);
   currentIndex = Prefs::GetInt("indexPlayer");
-  if (currentIndex != -1) {
-    if (CharButton* b = ButtonAt(currentIndex)) currentSelectedButton = b;
-  }
+  // Before any choice the match plays the first fighter, so that is the one framed; the stored
+  // -1 stays until the player chooses.
+  if (currentIndex < 0 || currentIndex >= RosterSize()) currentIndex = 0;
+  if (CharButton* b = ButtonAt(currentIndex)) currentSelectedButton = b;
   WriteFirstUnlockKeys();
   Prefs::Save();
   for (int32_t i = 0; i < RosterSize(); ++i) {

@@ -32,7 +32,7 @@ struct RosterTest : test::MenuWorld {
   }
 };
 
-TEST_F(RosterTest, FirstStartLocksPricesAndNoHighlight) {
+TEST_F(RosterTest, FirstStartLocksPricesAndFramesTheFirstFighter) {
   OpenRoster(0);
   EXPECT_EQ(Prefs::GetInt("indexPlayer"), -1);
   EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/RosterButton/Portrait")->sprite.name, "portraitKai")
@@ -46,13 +46,29 @@ TEST_F(RosterTest, FirstStartLocksPricesAndNoHighlight) {
     if (i > 2) {
       EXPECT_EQ(TextOf(Cell(i) + "/Lock/Price"), std::to_string(prices[i]));
     }
-    EXPECT_FLOAT_EQ(Alpha(i), 0.45f);
+    EXPECT_FLOAT_EQ(Alpha(i), i == 0 ? 1.0f : 0.45f);
     EXPECT_EQ(Get<platform::Image>(Cell(i) + "/Icon")->sprite.name, Roster().icons[static_cast<size_t>(i)].name);
   }
   EXPECT_EQ(CharSelectionControler::GetCharPrice(-1), 2000);
   EXPECT_EQ(CharSelectionControler::GetCharPrice(21), 2000);
   EXPECT_FALSE(Prefs::HasKey("16"));
   EXPECT_FALSE(Roster().HasUnlock(16));
+}
+
+TEST_F(RosterTest, TheFirstOpeningFramesTheFighterThatWillPlay) {
+  // Nothing chosen yet plays the first fighter, which the menu's portrait already shows.
+  struct Case { int stored; int framed; };
+  for (Case c : {Case{-1, 0}, Case{0, 0}, Case{3, 3}, Case{20, 20}}) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    Prefs::DeleteAll();
+    if (c.stored >= 0) {
+      Prefs::SetInt("indexPlayer", c.stored);
+      Prefs::SetInt(std::to_string(c.stored), 1);
+    }
+    OpenRoster(0);
+    for (int i = 0; i < 21; ++i) EXPECT_FLOAT_EQ(Alpha(i), i == c.framed ? 1.0f : 0.45f) << "cell " << i;
+    EXPECT_EQ(Prefs::GetInt("indexPlayer"), c.stored) << "opening stores no choice";
+  }
 }
 
 TEST_F(RosterTest, OneCoinShortShowsTheAlertAndChangesNothing) {
