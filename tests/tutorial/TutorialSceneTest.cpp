@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "attack/ResultTextControler.h"
 #include "common/MatchStats.h"
@@ -15,6 +16,7 @@
 #include "GameRegistry.h"
 #include "match/GameController.h"
 #include "platform/ads/AdSystem.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/sdl/SoftwareRenderTarget.h"
@@ -239,6 +241,29 @@ TEST_F(TutorialScene, TheDefendRowIgnoresWrongTapsFollowsTheHandAndEndsInTheClos
   EXPECT_FALSE(Shown("MoveList"));
   w.StepSeconds(3);  // the enemy's attack has come and gone
   EXPECT_EQ(game::PlayerControler::instance->health, playerHealth) << "the defending fighter takes nothing";
+}
+
+TEST_F(TutorialScene, TheStillRowUnderTheExplanationIsTheRowThenPlayed) {
+  for (uint64_t seed : {1u, 2u, 3u, 7u, 13u, 42u, 99u, 2026u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random::Seed(seed);
+    w.LoadScene("tutorial");
+    w.Step();
+    ReachDefendExplanation();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> shown;
+    for (int i = 0; i < row()->numArrow; ++i)
+      shown.push_back(Object("StillRow/Arrow" + std::to_string(i))->GetComponent<SpriteRenderer>()->Sprite());
+    Click("Canvas/HowToDefendPanel/Card/OKButton");
+    w.Step();
+    auto* r = row();
+    ASSERT_EQ(static_cast<int>(shown.size()), r->numArrow);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      game::ArrowScript* arrow = r->arrows[i].Get();
+      EXPECT_EQ(arrow->currentSprite->Sprite(), shown[i]) << "arrow " << i;
+      EXPECT_EQ(shown[i] == "arrowRight" ? "right" : "left", arrow->currentDirection) << "arrow " << i;
+    }
+  }
 }
 
 TEST_F(TutorialScene, FinishGoesThroughTheAdCheckToTheMenuAndAgainReloadsWithoutAnAd) {
