@@ -106,4 +106,32 @@ TEST_F(CoinOffers, FreeCoinRewardsPayOnceAndTheVideoWaitsThirtySeconds) {
   EXPECT_TRUE(watch->interactable);
 }
 
+TEST_F(CoinOffers, TheGiftOfTheHousePaysOnceACalendarDay) {
+  OpenMenu();
+  const std::string gift = "Canvas/FreeCoinPanel/Card/Gift";
+  auto* button = Get<platform::Button>(gift + "/Button");
+  TapOn("Canvas/BtnGroup/FreeCoinsButton");
+  EXPECT_EQ(TextOf(gift + "/Value"), "+200");
+  for (int tap = 0; tap < 5; ++tap)
+    if (button->interactable) TapOn(gift + "/Button");
+  EXPECT_EQ(Coins(), 200) << "one gift a day, however often it is tapped";
+  EXPECT_FALSE(button->interactable);
+  EXPECT_EQ(TextOf(gift + "/Value"), "Tomorrow");
+  // Closed and opened, and the menu loaded again the same day: still taken.
+  TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
+  OpenMenu();
+  TapOn("Canvas/BtnGroup/FreeCoinsButton");
+  EXPECT_FALSE(Get<platform::Button>(gift + "/Button")->interactable);
+  EXPECT_EQ(TextOf(gift + "/Value"), "Tomorrow");
+  TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
+  // The next day it is open again, once.
+  tw.SetClock(1767225600 + 86400);
+  OpenMenu();
+  TapOn("Canvas/BtnGroup/FreeCoinsButton");
+  EXPECT_EQ(TextOf(gift + "/Value"), "+200");
+  TapOn(gift + "/Button");
+  EXPECT_EQ(Coins(), 400);
+  EXPECT_FALSE(Get<platform::Button>(gift + "/Button")->interactable);
+}
+
 }  // namespace

@@ -192,9 +192,11 @@ TEST_F(MenuControlerTest, PanelsAndTheirOverlay) {
   TapOn("Canvas/AlertPanel/Card/OkButton");
   EXPECT_FALSE(Shown("Canvas/AlertPanel"));
   EXPECT_FALSE(Shown("Canvas/OverlayPanel"));
-  // The house gift has no limit: twice is 400.
+  // The house gift pays once a day: a second tap adds nothing.
   TapOn("Canvas/FreeCoinPanel/Card/Gift/Button");
   TapOn("Canvas/FreeCoinPanel/Card/Gift/Button");
+  EXPECT_EQ(Coins(), 200);
+  Menu().GetFreeCoin();  // the operation itself still pays every time; no shipped button offers it
   EXPECT_EQ(Coins(), 400);
   TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
   TapOn("Canvas/BtnGroup/SettingsButton");

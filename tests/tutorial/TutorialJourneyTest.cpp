@@ -259,7 +259,8 @@ TEST(TutorialJourney, RecordedFromTheMenuAndBackReplaysToTheSameSummary) {
     std::string first;
     for (const std::string dataDir : {"rep1-", "rep2-"}) {
       std::string folder = dataDir + std::to_string(seed);
-      Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, folder);
+      // Verbose, so the file holds the debug lines the recording's memory log kept too.
+      Result replayed = Strikebar(tmp, "--headless --verbose --summary json --replay " + file, folder);
       ASSERT_EQ(replayed.status, 0) << replayed.err;
       EXPECT_EQ(replayed.out, recorded.summary.dump() + "\n") << folder;
       if (first.empty()) first = replayed.out;
