@@ -9,6 +9,7 @@
 #include "menu/MenuControler.h"
 #include "menu/NoAdsButton.h"
 #include "menu/OKButton.h"
+#include "menu/RankingBoard.h"
 #include "menu/SelectedCharIcon.h"
 #include "menu/TogleButton.h"
 #include "platform/core/Registry.h"
@@ -27,5 +28,6 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<BonusCoinScript>("BonusCoinScript");
   r.Register<FreeCoinPanel>("FreeCoinPanel");
   r.Register<NoAdsButton>("NoAdsButton");
+  r.Register<RankingBoard>("RankingBoard");
 }
 }  // namespace game
