@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/FighterRoster.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/CharSelectionControlerOld.h"
@@ -84,6 +85,59 @@ TEST_F(RosterTest, OneCoinShortShowsTheAlertAndChangesNothing) {
   EXPECT_FALSE(Shown("Canvas/AlertPanel"));
   EXPECT_FALSE(Shown("Canvas/OverlayPanel"));
   EXPECT_TRUE(Shown("Canvas/SelectCharPanel"));
+}
+
+TEST_F(RosterTest, EveryCardNamesItsFighterAndSpecialAndTheBigOneSaysWhatIsMissing) {
+  OpenRoster(120);
+  const std::string big = "Canvas/SelectCharPanel/Card/Big/";
+  for (int i = 0; i < 21; ++i) {
+    SCOPED_TRACE("fighter " + std::to_string(i));
+    game::FighterInfo fighter = game::FighterRoster::At(i);
+    EXPECT_EQ(TextOf(Cell(i) + "/Name"), fighter.name);
+    EXPECT_EQ(TextOf(Cell(i) + "/Special"), fighter.special);
+    EXPECT_FALSE(std::string(fighter.special).empty());
+  }
+  EXPECT_EQ(TextOf(big + "Name"), "Kai");
+  EXPECT_EQ(TextOf(big + "Special"), "Special: Beam");
+  EXPECT_EQ(TextOf(big + "Cost"), "Ready to fight");
+  // Browsed to a locked fighter: its price and how far the coins are from it.
+  for (int i = 0; i < 3; ++i) TapOn(big + "NextButton");
+  EXPECT_EQ(TextOf(big + "Name"), "Zane");
+  EXPECT_EQ(TextOf(big + "Cost"), "300 coins: 180 missing");
+  Prefs::SetInt("Coin", 300);  // coins that came in while the roster is open
+  tw.Step();
+  EXPECT_EQ(TextOf(big + "Cost"), "300 coins: tap the card to buy");
+}
+
+TEST_F(RosterTest, TheAlertSaysWhatIsMissingAndLeadsToWhatPaysNow) {
+  // A fresh install with no video to watch: the house's gift is open, so the alert leads to
+  // the free coins.
+  ads.SetConfig({0.5f, 1, true, 5});
+  OpenRoster(120);
+  TapOn(Cell(3));
+  ASSERT_TRUE(Shown("Canvas/AlertPanel"));
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Body"), "Zane costs 300: 180 coins missing");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Hint"), "The gift of the house is waiting: +200");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/GoButton/Label"), "FREE COINS");
+  TapOn("Canvas/AlertPanel/Card/GoButton");
+  EXPECT_FALSE(Shown("Canvas/AlertPanel"));
+  ASSERT_TRUE(Shown("Canvas/FreeCoinPanel"));
+  TapOn("Canvas/FreeCoinPanel/Card/Gift/Button");
+  EXPECT_EQ(Coins(), 320);
+  TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
+  ASSERT_TRUE(Shown("Canvas/SelectCharPanel")) << "back at the roster, now able to pay";
+  TapOn(Cell(3));
+  EXPECT_EQ(Prefs::GetInt("3"), 1);
+  EXPECT_EQ(Coins(), 20);
+  // The gift taken, no video: a match is what pays now (the daily reward may be closed).
+  TapOn(Cell(6));
+  ASSERT_TRUE(Shown("Canvas/AlertPanel"));
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Body"), "Hiro costs 500: 480 coins missing");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Hint"), "Every enemy defeated in a match pays coins");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/GoButton/Label"), "PLAY");
+  TapOn("Canvas/AlertPanel/Card/GoButton");
+  tw.Step(2);
+  EXPECT_EQ(Scene(), 1);
 }
 
 TEST_F(RosterTest, ExactlyThePriceBuysAndTheHighlightMoves) {
