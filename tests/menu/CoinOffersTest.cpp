@@ -135,3 +135,32 @@ TEST_F(CoinOffers, TheGiftOfTheHousePaysOnceACalendarDay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoinOffers, AClaimedDailyRewardsButtonCountsDownToTheNextAndOpensAtMidnight) {
+  const int64_t day = 1767225600;  // a local midnight
+  const std::string label = "Canvas/BtnGroup/DailyButton/Label";
+  tw.SetClock(day + 5 * 3600 + 12 * 60 + 30);
+  OpenMenu();
+  EXPECT_EQ(TextOf(label), "DAILY");
+  TapOn("Canvas/BtnGroup/DailyButton");
+  TapOn("Canvas/DailyRewardPanel/Card/Days/Day1");
+  TapOn("Canvas/ReceivePanel/Card/OkButton");
+  EXPECT_EQ(TextOf(label), "IN 18H 48M");
+  EXPECT_FALSE(Get<platform::Button>("Canvas/BtnGroup/DailyButton")->interactable);
+  // Loaded again the same day, and near the end of it.
+  tw.SetClock(day + 23 * 3600 + 59 * 60 + 30);
+  OpenMenu();
+  EXPECT_EQ(TextOf(label), "IN 1 MIN");
+  // Midnight passes with the menu open: the next day opens without a reload.
+  tw.SetClock(day + 86400 + 5);
+  tw.Step(2);
+  EXPECT_EQ(TextOf(label), "DAILY");
+  ASSERT_TRUE(Get<platform::Button>("Canvas/BtnGroup/DailyButton")->interactable);
+  TapOn("Canvas/BtnGroup/DailyButton");
+  TapOn("Canvas/DailyRewardPanel/Card/Days/Day2");
+  EXPECT_EQ(Coins(), 30 + 50);
+}
+
+}  // namespace
