@@ -308,6 +308,9 @@ TEST_F(TutorialScene, HelpPanelPagesWrapAndItsBackLeadsToTheMenu) {
   EXPECT_EQ(help->title->text, help->titles[1]);
   EXPECT_EQ(help->background->GetComponent<Image>()->sprite.name, help->bgs[1]);
   Click("Canvas/HelpPanel/Card/NextButton");
+  EXPECT_EQ(help->currentId, 2);
+  EXPECT_EQ(help->title->text, help->titles[2]);
+  Click("Canvas/HelpPanel/Card/NextButton");
   EXPECT_EQ(help->currentId, 0);
   EXPECT_FALSE(AdSystem::Current()->AnyBannerVisible());
   Click("Canvas/HelpPanel/Card/CloseButton");
@@ -315,6 +318,23 @@ TEST_F(TutorialScene, HelpPanelPagesWrapAndItsBackLeadsToTheMenu) {
   Click("Canvas/HelpButton");
   Click("Canvas/HelpPanel/Card/MenuButton");
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+}
+
+// The tutorial's row forgives a wrong tap; its words and the help pages say what a match does.
+TEST_F(TutorialScene, TheWordsTellTheMatchsRowRules) {
+  auto says = [](const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; };
+  auto* info = Object("Canvas/HowToDefendPanel/Card/Info")->GetComponent<platform::Text>();
+  ASSERT_NE(info, nullptr);
+  auto* help = Object("Canvas/HelpPanel")->GetComponent<game::TutorialPanel>();
+  ASSERT_NE(help, nullptr);
+  std::string pages;
+  for (const std::string& page : help->contents) pages += page + "\n";
+  for (const std::string& text : {info->text, pages}) {
+    EXPECT_TRUE(says(text, "one wrong tap fails")) << text;
+    EXPECT_TRUE(says(text, "whole row")) << text;
+    EXPECT_TRUE(says(text, "ollow and pink") || says(text, "ollow pink arrows")) << text;
+    EXPECT_TRUE(says(text, "tap where they point")) << text;
+  }
 }
 
 TEST_F(TutorialScene, BackOnTheHelpPanelLeadsToTheMenu) {
@@ -406,6 +426,9 @@ TEST_F(TutorialScene, ExplanationsAreDrawnWithTheirWords) {
   draw("tutorial-row.png", "TAP");
   Click("Canvas/HelpButton");
   draw("tutorial-help.png", "STRIKE");
+  Click("Canvas/HelpPanel/Card/NextButton");
+  Click("Canvas/HelpPanel/Card/NextButton");
+  draw("tutorial-help-row.png", "THE ROW");
 }
 
 }  // namespace
