@@ -1,4 +1,5 @@
 // Registers the roster, menu and coin-offer classes.
+#include "menu/BannerHold.h"
 #include "menu/BonusCoinScript.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
@@ -29,5 +30,6 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<FreeCoinPanel>("FreeCoinPanel");
   r.Register<NoAdsButton>("NoAdsButton");
   r.Register<RankingBoard>("RankingBoard");
+  r.Register<BannerHold>("BannerHold");
 }
 }  // namespace game

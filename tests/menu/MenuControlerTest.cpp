@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "match/GameController.h"
 #include "menu/MenuControler.h"
 #include "menu/MenuWorld.h"
 #include "menu/TogleButton.h"
@@ -257,6 +258,33 @@ TEST_F(MenuControlerTest, NoAdsOnASecondVisitTakesTheBannerDownAtOnceAndSaysSo) 
   EXPECT_FALSE(ads.AnyBannerVisible());
   TapOn("Canvas/BtnGroup/ShopButton");
   EXPECT_EQ(TextOf("Canvas/CoinShopPanel/Card/NoAdsButton/Label"), "ADS OFF");
+}
+
+TEST_F(MenuControlerTest, TheBannerStaysOffTheDailyCalendarAndTheRosterWhileTheyAreOpen) {
+  OpenMenu();
+  ASSERT_TRUE(ads.AnyBannerVisible());
+  TapOn("Canvas/BtnGroup/DailyButton");
+  ASSERT_TRUE(Shown("Canvas/DailyRewardPanel"));
+  EXPECT_FALSE(ads.AnyBannerVisible()) << "the calendar's lower edge lies under the banner";
+  TapOn("Canvas/DailyRewardPanel/Card/Days/Day1");
+  EXPECT_FALSE(Shown("Canvas/DailyRewardPanel"));
+  EXPECT_TRUE(ads.AnyBannerVisible());
+  TapOn("Canvas/ReceivePanel/Card/OkButton");
+  TapOn("Canvas/BtnGroup/RosterButton");
+  EXPECT_FALSE(ads.AnyBannerVisible());
+  tw.StepSeconds(2);  // a banner that finishes loading now stays down too
+  EXPECT_FALSE(ads.AnyBannerVisible());
+  TapOn("Canvas/SelectCharPanel/CloseButton");
+  EXPECT_TRUE(ads.AnyBannerVisible());
+  // Leaving for a match with the roster open ends the hold: the pause panel has its banner.
+  TapOn("Canvas/BtnGroup/RosterButton");
+  Menu().Play();
+  tw.StepSeconds(1);
+  ASSERT_EQ(Scene(), 1);
+  ASSERT_NE(game::GameController::Instance.Get(), nullptr);
+  game::GameController::Instance->Pause();
+  tw.Step();
+  EXPECT_TRUE(ads.AnyBannerVisible());
 }
 
 TEST_F(MenuControlerTest, PlayAndTutorialLoadTheirScenes) {
