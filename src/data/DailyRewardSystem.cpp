@@ -59,11 +59,15 @@ void DailyRewardSystem::OnCreate() {
 }
 
 void DailyRewardSystem::OnFrame() {
-  int64_t second = platform::Clock::LocalNow().unixSeconds;
-  if (second == shownSecond_) return;
-  shownSecond_ = second;
-  // Midnight passed with the menu open: the next day's reward opens without a reload.
-  if (!CanGetReward() && CheckDailyReward()) {
+  platform::DateTime now = platform::Clock::LocalNow();
+  if (now.unixSeconds == shownSecond_) return;
+  shownSecond_ = now.unixSeconds;
+  // Midnight passed with the menu open: the next day's reward opens without a reload. The
+  // new-day test (which logs the date) runs once a day, not once a second.
+  int32_t day = now.year * 10000 + now.month * 100 + now.day;
+  bool newDay = checkedDay_ != 0 && day != checkedDay_;
+  checkedDay_ = day;
+  if (newDay && !CanGetReward() && CheckDailyReward()) {
     SetDailyReward();
     SetRewardButtonDue(true);
     for (auto& button : dayButtons) SetInteractable(button, false);

@@ -66,6 +66,7 @@ class DailyRewardSystem : public platform::Script {
  private:
   void ShowButtonLabel();
   int64_t shownSecond_ = -1;
+  int32_t checkedDay_ = 0;  // yyyymmdd of the last new-day test
 };
 
 }  // namespace game

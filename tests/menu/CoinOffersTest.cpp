@@ -149,6 +149,15 @@ TEST_F(CoinOffers, AClaimedDailyRewardsButtonCountsDownToTheNextAndOpensAtMidnig
   TapOn("Canvas/ReceivePanel/Card/OkButton");
   EXPECT_EQ(TextOf(label), "IN 18H 48M");
   EXPECT_FALSE(Get<platform::Button>("Canvas/BtnGroup/DailyButton")->interactable);
+  // The countdown runs on, and the day's date goes to the log no more than the load put it there.
+  int dateLines = tw.LogCount("2026-1-1");
+  ASSERT_GT(dateLines, 0);
+  for (int s = 1; s <= 60; ++s) {
+    tw.SetClock(day + 5 * 3600 + 12 * 60 + 30 + s);
+    tw.Step();
+  }
+  EXPECT_EQ(TextOf(label), "IN 18H 47M");
+  EXPECT_EQ(tw.LogCount("2026-1-1"), dateLines);
   // Loaded again the same day, and near the end of it.
   tw.SetClock(day + 23 * 3600 + 59 * 60 + 30);
   OpenMenu();
