@@ -140,6 +140,20 @@ TEST_F(RosterTest, TheAlertSaysWhatIsMissingAndLeadsToWhatPaysNow) {
   EXPECT_EQ(Scene(), 1);
 }
 
+TEST_F(RosterTest, WithTheGiftTakenTodayALoadedVideoIsWhatPaysNow) {
+  Prefs::SetInt("giftDay", 20260101);  // the test clock's day
+  OpenMenu();                          // the first video loads meanwhile
+  OpenRoster(120);
+  ASSERT_TRUE(AdmobManager().HasLoadVideo());
+  TapOn(Cell(3));
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Hint"), "A short video pays free coins");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/GoButton/Label"), "FREE COINS");
+  TapOn("Canvas/AlertPanel/Card/GoButton");
+  ASSERT_TRUE(Shown("Canvas/FreeCoinPanel"));
+  EXPECT_TRUE(Get<platform::Button>("Canvas/FreeCoinPanel/Card/Watch/Button")->interactable);
+  EXPECT_FALSE(Get<platform::Button>("Canvas/FreeCoinPanel/Card/Gift/Button")->interactable);
+}
+
 TEST_F(RosterTest, ExactlyThePriceBuysAndTheHighlightMoves) {
   OpenRoster(300);
   TapOn(Cell(1));
