@@ -106,6 +106,7 @@ void AdmobManager::ShowBanner() {
     RequestBanner();
     return;
   }
+  if (bannerHolds > 0) return;
   if (MatchHooks* match = MatchHooks::Live()) {
     if (match->MatchState() != GameState::Playing) bannerView->Show();
   } else if (!TutorialHooks::Alive()) {
@@ -115,6 +116,16 @@ void AdmobManager::ShowBanner() {
 
 void AdmobManager::HideBanner() {
   if (bannerView) bannerView->Hide();
+}
+
+void AdmobManager::HoldBannerDown() {
+  ++bannerHolds;
+  HideBanner();
+}
+
+void AdmobManager::ReleaseBanner() {
+  if (bannerHolds == 0) return;
+  if (--bannerHolds == 0) ShowBanner();
 }
 
 void AdmobManager::DestroyBanner() {

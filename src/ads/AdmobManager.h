@@ -48,6 +48,10 @@ class AdmobManager : public platform::Script {
   void HideBanner();
   void DestroyBanner();
   bool HasBanner() const { return static_cast<bool>(bannerView); }
+  // A panel that reaches the bottom of the screen holds the banner down while it is open; the
+  // banner comes back when the last hold ends (and stays down while held, even if it loads).
+  void HoldBannerDown();
+  void ReleaseBanner();
 
   void RequestInterstitial();
   void ShowFullBanner();
@@ -93,6 +97,7 @@ class AdmobManager : public platform::Script {
   bool isRequestingBanner = false;
   bool rewardVideoHandlerset = false;
   int videoLoadFailures = 0;  // in a row; reset by a load that fills
+  int bannerHolds = 0;
   mutable bool warnedNoStore = false;
 };
 

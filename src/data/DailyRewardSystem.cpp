@@ -27,6 +27,7 @@ void DailyRewardSystem::Describe(platform::ClassInfo<DailyRewardSystem>& c) {
   c.Field("dayButtons", &DailyRewardSystem::dayButtons);
   c.Field("rewardValueTxt", &DailyRewardSystem::rewardValueTxt);
   c.Field("infoText", &DailyRewardSystem::infoText);
+  c.Field("buttonLabel", &DailyRewardSystem::buttonLabel);
   c.Operation("ButtonRewardClick", &DailyRewardSystem::ButtonRewardClick);
   c.Operation("HideReceivePanel", &DailyRewardSystem::HideReceivePanel);
   c.Operation("Rate", &DailyRewardSystem::Rate);
@@ -54,6 +55,38 @@ void DailyRewardSystem::OnCreate() {
     SetInteractable(dayButtons[static_cast<size_t>(currentDayReward - 1)], true);
   for (size_t i = 0; i < rewardValueTxt.size(); ++i)
     SetText(rewardValueTxt[i], std::to_string(GetDailyRewardCoin(static_cast<int32_t>(i) + 1)));
+  ShowButtonLabel();
+}
+
+void DailyRewardSystem::OnFrame() {
+  platform::DateTime now = platform::Clock::LocalNow();
+  if (now.unixSeconds == shownSecond_) return;
+  shownSecond_ = now.unixSeconds;
+  // Midnight passed with the menu open: the next day's reward opens without a reload. The
+  // new-day test (which logs the date) runs once a day, not once a second.
+  int32_t day = now.year * 10000 + now.month * 100 + now.day;
+  bool newDay = checkedDay_ != 0 && day != checkedDay_;
+  checkedDay_ = day;
+  if (newDay && !CanGetReward() && CheckDailyReward()) {
+    SetDailyReward();
+    SetRewardButtonDue(true);
+    for (auto& button : dayButtons) SetInteractable(button, false);
+    if (currentDayReward >= 1 && currentDayReward <= static_cast<int32_t>(dayButtons.size()))
+      SetInteractable(dayButtons[static_cast<size_t>(currentDayReward - 1)], true);
+  }
+  ShowButtonLabel();
+}
+
+void DailyRewardSystem::ShowButtonLabel() {
+  std::string word = CanGetReward() ? "DAILY" : TimeToNextDay(platform::Clock::LocalNow());
+  if (platform::Text* label = buttonLabel.Get(); label && label->text != word) label->SetText(word);
+}
+
+std::string DailyRewardSystem::TimeToNextDay(const platform::DateTime& now) {
+  int32_t left = 86400 - (now.hour * 3600 + now.minute * 60 + now.second);
+  int32_t minutes = (left + 59) / 60;  // never "IN 0 MIN" while the day still runs
+  if (minutes >= 60) return "IN " + std::to_string(minutes / 60) + "H " + std::to_string(minutes % 60) + "M";
+  return "IN " + std::to_string(minutes) + " MIN";
 }
 
 void DailyRewardSystem::SetRewardButtonDue(bool due) {
@@ -91,6 +124,7 @@ void DailyRewardSystem::ButtonRewardClick(int32_t) {
   SetText(infoText, "You've got " + std::to_string(coins) + " coins");
   SetActive(receivePanel, true);
   SetInteractable(dailyRewardButton, false);
+  ShowButtonLabel();
 }
 
 void DailyRewardSystem::GetDailyReward() {

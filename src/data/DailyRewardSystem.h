@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Script.h"
 
 namespace platform {
+struct DateTime;
 class Button;
 class Text;
 }  // namespace platform
@@ -31,6 +33,8 @@ class DailyRewardSystem : public platform::Script {
   std::vector<platform::Ref<platform::Button>> dayButtons;
   std::vector<platform::Ref<platform::Text>> rewardValueTxt;
   platform::Ref<platform::Text> infoText;
+  // The menu button's word: DAILY while a reward is due, else the time until the next opens.
+  platform::Ref<platform::Text> buttonLabel;
 
   void ButtonRewardClick(int32_t numDay);
   void HideReceivePanel();
@@ -50,9 +54,19 @@ class DailyRewardSystem : public platform::Script {
   void SetYear(int32_t year);
 
   void OnCreate() override;
+  // Keeps the button's countdown running, and opens the next day's reward at local midnight.
+  void OnFrame() override;
+
+  // "IN 5H 12M", "IN 12 MIN": the time left until the next local midnight.
+  static std::string TimeToNextDay(const platform::DateTime& now);
 
   // The menu button runs its animation only while a reward is due.
   void SetRewardButtonDue(bool due);
+
+ private:
+  void ShowButtonLabel();
+  int64_t shownSecond_ = -1;
+  int32_t checkedDay_ = 0;  // yyyymmdd of the last new-day test
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ void UICoin::OnFirstFrame() {
 }
 
 void UICoin::OnDestroyed() {
-  platform::Log::Info("Remove delegate");
+  platform::Log::Debug("Remove delegate");
   if (DataScript* data = DataScript::Instance.Get()) data->ProcessOnCoinChange.Remove(this, &UICoin::UpdateCoin);
 }
 

@@ -65,7 +65,7 @@ void ArrowScript::SetSPrite(const std::string& direction) {
 }
 
 void ArrowScript::SetSpriteWhenPress(bool isCorrect) {
-  platform::Log::Info("set sprite when press");
+  platform::Log::Debug("set sprite when press");
   ShowPicture(*this, isCorrect ? PICTURE_PRESSED_RIGHT : PICTURE_PRESSED_WRONG);
 }
 

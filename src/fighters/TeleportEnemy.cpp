@@ -26,7 +26,7 @@ void TeleportEnemy::Teleport() {
   // A beaten enemy stays put: stopping its routines would cancel the hand-over to the next one.
   if (!(health > 0)) return;
   if (!(platform::Random::Value() < percentTeleport) || isTeleporting) {
-    platform::Log::Info("ko teleprot dc ");
+    platform::Log::Debug("ko teleprot dc ");
     return;
   }
   isTeleporting = true;

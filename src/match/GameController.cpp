@@ -8,6 +8,8 @@
 #include "audio/SoundManager.h"
 #include "common/MatchStats.h"
 #include "data/DataScript.h"
+#include "data/FighterRoster.h"
+#include "data/RecordBoard.h"
 #include "fighters/EnemyControler.h"
 #include "match/NewBest.h"
 #include "match/UI_Coin.h"
@@ -86,6 +88,7 @@ void GameController::Describe(platform::ClassInfo<GameController>& c) {
 void GameController::OnCreate() {
   Instance = this;
   MatchHooks::Publish(this);
+  enemiesBefore = MatchStats::enemiesDefeated;
   GSM = std::make_unique<GameStateManager>();
   GSM->OnStateChange.Add(this, &GameController::ProcessWhenGameStateChange);
   GSM->SetGameState(GameState::Playing);
@@ -108,7 +111,7 @@ void GameController::OnDestroyed() {
 }
 
 void GameController::OnApplicationQuit() {
-  platform::PrefsScope oneSave;  // the match's coins with its best score
+  platform::PrefsScope oneSave;  // the match's coins with its best score and record
   KeepBestScore();
   StoreMatchCoins();
 }
@@ -159,6 +162,7 @@ void GameController::EnterPaused() {
 }
 
 void GameController::EnterGameOver() {
+  platform::PrefsScope oneSave;  // the best score with the run's record
   SetActive(infoGroup, false, "infoGroup");
   SetActive(pausePanel, false, "pausePanel");
   SetActive(gameoverPanel, true, "gameoverPanel");
@@ -173,6 +177,7 @@ void GameController::EnterGameOver() {
   } else {
     Log::Warning("GameController: no data store; the best score is not saved");
   }
+  KeepRecord();
   Show(gameover_hiscore_txt, std::to_string(best), "gameover_hiscore_txt");
   if (gameover_coin_txt) gameover_coin_txt->SetText(std::to_string(coin));
   platform::Time::SetScale(0);
@@ -320,8 +325,19 @@ void GameController::StoreMatchCoins() {
 
 void GameController::KeepBestScore() {
   if (isTutorial) return;
+  platform::PrefsScope oneSave;
   DataScript* store = DataScript::Instance.Get();
   if (store && score > store->GetHiScore()) store->SaveHiScore(score);
+  KeepRecord();
+}
+
+void GameController::KeepRecord() {
+  if (isTutorial || recordKept) return;
+  recordKept = true;
+  // The fighter that played: the spawner plays the first one for an index outside the roster.
+  int32_t fighter = platform::Prefs::GetInt("indexPlayer");
+  if (fighter < 0 || fighter >= FighterRoster::Size()) fighter = 0;
+  RecordBoard::Add({score, RecordBoard::Today(), fighter, MatchStats::enemiesDefeated - enemiesBefore});
 }
 
 void GameController::Leave(TypeActionWhenCloseFullAds action) {

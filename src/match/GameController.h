@@ -89,6 +89,8 @@ class GameController : public platform::Script, public MatchHooks {
   // A match left before its game-over panel (window closed, Replay or Quit in play) still
   // counts its score towards the best.
   void KeepBestScore();
+  // The run on the records board, once per match, in the save of its best score.
+  void KeepRecord();
   // The double-coins button, once per game over, for a match that earned coins, as soon as a
   // video is loaded (at game over or later, when a failed load is retried).
   void OfferDoubleCoins();
@@ -100,6 +102,8 @@ class GameController : public platform::Script, public MatchHooks {
 
   bool coinsStored = false;
   bool doubleCoinsOffered = false;
+  bool recordKept = false;
+  int32_t enemiesBefore = 0;  // the run's tally when this match began
 };
 
 }  // namespace game

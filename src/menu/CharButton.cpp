@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/DataScript.h"
+#include "data/FighterRoster.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/MenuControler.h"
 #include "platform/core/Log.h"
@@ -20,6 +21,8 @@ void CharButton::Describe(platform::ClassInfo<CharButton>& c) {
   c.Field("charIcon", &CharButton::charIcon);
   c.Field("priceInfo", &CharButton::priceInfo);
   c.Field("lockBtn", &CharButton::lockBtn);
+  c.Field("nameInfo", &CharButton::nameInfo);
+  c.Field("specialInfo", &CharButton::specialInfo);
   c.Operation("SwitchOn", &CharButton::SwitchOn);
   c.Operation("SWitchOff", &CharButton::SWitchOff);
   c.Operation("Click", &CharButton::Click);
@@ -31,6 +34,9 @@ void CharButton::OnFirstFrame() {
     platform::Log::Warning("CharButton " + GetObject().Path() + ": no roster; the button keeps its scene look");
     return;
   }
+  FighterInfo fighter = FighterRoster::At(indexOfChar);
+  if (platform::Text* name = nameInfo.Get()) name->SetText(fighter.name);
+  if (platform::Text* special = specialInfo.Get()) special->SetText(fighter.special);
   if (roster->HasUnlock(indexOfChar)) {
     if (platform::SceneObject* lock = lockBtn.Get()) lock->SetActive(false);
   } else if (platform::Text* price = priceInfo.Get()) {
@@ -64,10 +70,7 @@ void CharButton::Click() {
     if (sound) sound->MakeCongratulationSound();
     if (DataScript* data = DataScript::Instance.Get()) data->AddCoin(-CharSelectionControler::GetCharPrice(indexOfChar));
   } else {
-    if (MenuControler* menu = MenuControler::instance.Get()) {
-      menu->ShowAlertPanel();
-      menu->ShowOverlayPanel();
-    }
+    if (MenuControler* menu = MenuControler::instance.Get()) menu->ShowNotEnoughCoins(indexOfChar);
     if (sound) sound->MakeClickSound();
   }
 }

@@ -1,5 +1,6 @@
-// One fighter of the roster's grid: portrait, price and lock while locked, and a background
-// whose opacity shows the selection. A tap selects, buys, or shows the alert.
+// One fighter of the roster's grid: portrait, name and special, price and lock while locked,
+// and a background whose opacity shows the selection. A tap selects, buys, or shows the alert
+// with the coins missing.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ class CharButton : public platform::Script {
   platform::Ref<platform::Image> charIcon;
   platform::Ref<platform::Text> priceInfo;
   platform::Ref<platform::SceneObject> lockBtn;
+  platform::Ref<platform::Text> nameInfo;
+  platform::Ref<platform::Text> specialInfo;
 
   void SwitchOn();
   void SWitchOff();

@@ -6,11 +6,14 @@
 #include "ads/AdmobManager.h"
 #include "audio/SoundManager.h"
 #include "data/DataScript.h"
+#include "data/FighterRoster.h"
+#include "data/UiRefs.h"
 #include "menu/CharButton.h"
 #include "menu/MenuControler.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -26,6 +29,9 @@ void CharSelectionControler::Describe(platform::ClassInfo<CharSelectionControler
   c.Field("currentSelectedButton", &CharSelectionControler::currentSelectedButton);
   c.Field("alertPanel", &CharSelectionControler::alertPanel);
   c.Field("isUnlockAll", &CharSelectionControler::isUnlockAll);
+  c.Field("nameText", &CharSelectionControler::nameText);
+  c.Field("specialText", &CharSelectionControler::specialText);
+  c.Field("costText", &CharSelectionControler::costText);
   c.Operation("UnlockChar", &CharSelectionControler::UnlockChar);
   c.Operation("SelectChar", &CharSelectionControler::SelectChar);
   c.Operation("SelectButtonClick", &CharSelectionControler::SelectButtonClick);
@@ -47,9 +53,10 @@ void CharSelectionControler::OnFirstFrame() {
   instance = this;
   if (!Prefs::HasKey("indexPlayer")) Prefs::SetInt("indexPlayer", -1);
   currentIndex = Prefs::GetInt("indexPlayer");
-  if (currentIndex != -1) {
-    if (CharButton* b = ButtonAt(currentIndex)) currentSelectedButton = b;
-  }
+  // Before any choice the match plays the first fighter, so that is the one framed; the stored
+  // -1 stays until the player chooses.
+  if (currentIndex < 0 || currentIndex >= RosterSize()) currentIndex = 0;
+  if (CharButton* b = ButtonAt(currentIndex)) currentSelectedButton = b;
   WriteFirstUnlockKeys();
   Prefs::Save();
   for (int32_t i = 0; i < RosterSize(); ++i) {
@@ -63,6 +70,22 @@ void CharSelectionControler::OnFirstFrame() {
 
 void CharSelectionControler::OnEnable() {
   if (MenuControler* menu = MenuControler::instance.Get()) menu->canExit = false;
+}
+
+void CharSelectionControler::OnFrame() {
+  platform::Text* cost = costText.Get();
+  if (!cost || currentIndex < 0 || currentIndex >= RosterSize()) return;
+  std::string line = CostLine(currentIndex);
+  if (cost->text != line) cost->SetText(line);
+}
+
+std::string CharSelectionControler::CostLine(int32_t index) {
+  if (HasUnlock(index)) return "Ready to fight";
+  DataScript* data = DataScript::Instance.Get();
+  int32_t price = GetCharPrice(index);
+  int32_t missing = price - (data ? data->GetCoin() : 0);
+  std::string head = std::to_string(price) + " coins: ";
+  return missing > 0 ? head + std::to_string(missing) + " missing" : head + "tap the card to buy";
 }
 
 void CharSelectionControler::OnDisable() {
@@ -149,9 +172,12 @@ void CharSelectionControler::TryChar() {
 }
 
 void CharSelectionControler::ShowPortrait() {
-  platform::Image* portrait = sprite.Get();
-  if (portrait && currentIndex >= 0 && currentIndex < RosterSize())
-    portrait->SetSprite(icons[static_cast<size_t>(currentIndex)].name);
+  if (currentIndex < 0 || currentIndex >= RosterSize()) return;
+  if (platform::Image* portrait = sprite.Get()) portrait->SetSprite(icons[static_cast<size_t>(currentIndex)].name);
+  FighterInfo fighter = FighterRoster::At(currentIndex);
+  SetText(nameText, fighter.name);
+  SetText(specialText, std::string("Special: ") + fighter.special);
+  SetText(costText, CostLine(currentIndex));
 }
 
 }  // namespace game

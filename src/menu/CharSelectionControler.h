@@ -10,7 +10,10 @@
 #include "platform/core/Script.h"
 #include "platform/render/SpriteName.h"
 
-namespace platform { class Image; }
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
 
 namespace game {
 
@@ -28,6 +31,10 @@ class CharSelectionControler : public platform::Script {
   platform::Ref<CharButton> currentSelectedButton;
   platform::Ref<platform::SceneObject> alertPanel;
   bool isUnlockAll = false;
+  // The browsed fighter's name, special, and price with the coins missing.
+  platform::Ref<platform::Text> nameText;
+  platform::Ref<platform::Text> specialText;
+  platform::Ref<platform::Text> costText;
 
   bool HasUnlock(int32_t index);
   static int32_t GetCharPrice(int32_t indexOfChar);
@@ -51,6 +58,11 @@ class CharSelectionControler : public platform::Script {
   // While the roster is open the back key closes it instead of leaving the game.
   void OnEnable() override;
   void OnDisable() override;
+  // Coins taken elsewhere while the roster is open change what is missing.
+  void OnFrame() override;
+
+  // "Ready to fight", "300 coins: tap the card to buy" or "300 coins: 180 missing".
+  std::string CostLine(int32_t index);
 
  private:
   void ShowPortrait();

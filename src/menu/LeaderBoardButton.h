@@ -1,5 +1,5 @@
-// The leaderboard button (no leaderboard service is connected, so it only clicks) and the link
-// to the game's social page.
+// The RANKING button, which opens the local records board, and the link to the game's social
+// page.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -11,6 +11,8 @@ class LeaderBoardButton : public platform::Script {
  public:
   static void Describe(platform::ClassInfo<LeaderBoardButton>& c);
   static platform::Ref<LeaderBoardButton> instance;
+
+  platform::Ref<platform::SceneObject> board;
 
   void Click();
   void FaceBook();

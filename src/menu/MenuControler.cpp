@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "ads/AdmobManager.h"
 #include "ads/NetworkManager.h"
 #include "audio/SoundManager.h"
 #include "data/DailyRewardSystem.h"
 #include "data/DataScript.h"
+#include "data/FighterRoster.h"
 #include "data/UiRefs.h"
 #include "menu/CharSelectionControler.h"
+#include "menu/FreeCoinPanel.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -36,6 +39,9 @@ void MenuControler::Describe(platform::ClassInfo<MenuControler>& c) {
   c.Field("canExit", &MenuControler::canExit);
   c.Field("moreGameUrl", &MenuControler::moreGameUrl);
   c.Field("checkingPanel", &MenuControler::checkingPanel);
+  c.Field("alertBody", &MenuControler::alertBody);
+  c.Field("alertHint", &MenuControler::alertHint);
+  c.Field("alertGoLabel", &MenuControler::alertGoLabel);
   c.Operation("TogleSound", &MenuControler::TogleSound);
   c.Operation("TogleMusic", &MenuControler::TogleMusic);
   c.Operation("OpenSetting", &MenuControler::OpenSetting);
@@ -50,6 +56,7 @@ void MenuControler::Describe(platform::ClassInfo<MenuControler>& c) {
   c.Operation("UnlockAll", &MenuControler::UnlockAll);
   c.Operation("ShowSelectCharPanel", &MenuControler::ShowSelectCharPanel);
   c.Operation("ShowAlertPanel", &MenuControler::ShowAlertPanel);
+  c.Operation("GoWhereCoinsAre", &MenuControler::GoWhereCoinsAre);
   c.Operation("ShowOverlayPanel", &MenuControler::ShowOverlayPanel);
   c.Operation("HideAlertPanel", &MenuControler::HideAlertPanel);
   c.Operation("ShowFreeCoinPanel", &MenuControler::ShowFreeCoinPanel);
@@ -72,11 +79,16 @@ void MenuControler::OnFirstFrame() {
 
 void MenuControler::RefreshSwitches() {
   SoundManager* sound = SoundManager::Instance.Get();
-  if (platform::Toggle* t = togleSound.Get()) t->SetIsOnWithoutNotify(sound && sound->IsSoundEnable());
-  if (platform::Toggle* t = togleMusic.Get()) t->SetIsOnWithoutNotify(sound && sound->IsMusicEnable());
+  auto show = [](platform::Toggle* t, bool on) {
+    if (t && t->isOn != on) t->SetIsOnWithoutNotify(on);
+  };
+  show(togleSound.Get(), sound && sound->IsSoundEnable());
+  show(togleMusic.Get(), sound && sound->IsMusicEnable());
 }
 
 void MenuControler::OnFrame() {
+  // Another control (the sound button) may change a switch while the panel is up.
+  RefreshSwitches();
   if (platform::Input::KeyDown(platform::Key::Back)) {
     if (canExit) platform::Application::Quit();
     else SetActive(selectCharPanel, false);
@@ -96,6 +108,7 @@ void MenuControler::OnDisable() {
 void MenuControler::TogleSound() {
   SoundManager::PlayClick();
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->TogleSound();
+  RefreshSwitches();
 }
 
 void MenuControler::TogleMusic() {
@@ -103,6 +116,7 @@ void MenuControler::TogleMusic() {
   SoundManager* sound = SoundManager::Instance.Get();
   if (!sound) return;
   sound->TogleMusic();
+  RefreshSwitches();
   // The menu is where music plays: it follows the switch at once.
   if (sound->IsMusicEnable()) sound->PlayMusic();
   else sound->StopMusic();
@@ -176,6 +190,40 @@ void MenuControler::UnlockEveryFighter() {
 void MenuControler::ShowSelectCharPanel() { SetActive(selectCharPanel, true); }
 
 void MenuControler::ShowAlertPanel() { SetActive(alertPanel, true); }
+
+void MenuControler::ShowNotEnoughCoins(int32_t fighter) {
+  DataScript* data = DataScript::Instance.Get();
+  int32_t price = CharSelectionControler::GetCharPrice(fighter);
+  int32_t missing = price - (data ? data->GetCoin() : 0);
+  SetText(alertBody, FighterRoster::Name(fighter) + " costs " + std::to_string(price) + ": " +
+                         std::to_string(missing > 0 ? missing : 0) + " coins missing");
+  // Only what can pay at this moment: the daily reward may be claimed already, or be out of
+  // reach offline.
+  FreeCoinPanel* freeCoins = freeCoinPanel ? freeCoinPanel->GetComponent<FreeCoinPanel>() : nullptr;
+  AdmobManager* ads = AdmobManager::Instance.Get();
+  coinsInFreePanel_ = true;
+  if (freeCoins && FreeCoinPanel::GiftOpenToday()) {
+    SetText(alertHint, "The gift of the house is waiting: +" + std::to_string(freeCoins->giftReward));
+  } else if (ads && ads->HasLoadVideo() && ads->CheckTimeToShowRewardButton()) {
+    SetText(alertHint, "A short video pays free coins");
+  } else {
+    coinsInFreePanel_ = false;
+    SetText(alertHint, "Every enemy defeated in a match pays coins");
+  }
+  SetText(alertGoLabel, coinsInFreePanel_ ? "FREE COINS" : "PLAY");
+  ShowAlertPanel();
+  ShowOverlayPanel();
+}
+
+void MenuControler::GoWhereCoinsAre() {
+  SoundManager::PlayClick();
+  HideAlertPanel();
+  if (!coinsInFreePanel_) {
+    Play();
+    return;
+  }
+  ShowFreeCoinPanel();  // over the roster, which is there again once the coins are taken
+}
 
 void MenuControler::ShowOverlayPanel() { SetActive(overlayPanel, true); }
 

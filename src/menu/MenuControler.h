@@ -2,6 +2,7 @@
 // key its meaning and asks the connectivity probe before the features that need the internet.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,10 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Script.h"
 
-namespace platform { class Toggle; }
+namespace platform {
+class Text;
+class Toggle;
+}  // namespace platform
 
 namespace game {
 
@@ -33,6 +37,10 @@ class MenuControler : public platform::Script {
   std::string moreGameUrl;
   // The "checking connection" notice, drawn for a frame before the probe blocks the game.
   platform::Ref<platform::SceneObject> checkingPanel;
+  // The "not enough coins" alert's lines and the label of its button to what pays now.
+  platform::Ref<platform::Text> alertBody;
+  platform::Ref<platform::Text> alertHint;
+  platform::Ref<platform::Text> alertGoLabel;
 
   void TogleSound();
   void TogleMusic();
@@ -48,6 +56,10 @@ class MenuControler : public platform::Script {
   void UnlockAll();
   void ShowSelectCharPanel();
   void ShowAlertPanel();
+  // The alert for a fighter the player cannot pay: how many coins are missing, and a button to
+  // what can pay now (the house's gift, a video, or a match).
+  void ShowNotEnoughCoins(int32_t fighter);
+  void GoWhereCoinsAre();
   void ShowOverlayPanel();
   void HideAlertPanel();
   void ShowFreeCoinPanel();
@@ -70,6 +82,7 @@ class MenuControler : public platform::Script {
   void UnlockEveryFighter();
   void RefreshSwitches();
   bool checking_ = false;
+  bool coinsInFreePanel_ = false;  // where the alert's button leads: the free coins, or a match
 };
 
 }  // namespace game

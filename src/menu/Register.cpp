@@ -1,4 +1,5 @@
 // Registers the roster, menu and coin-offer classes.
+#include "menu/BannerHold.h"
 #include "menu/BonusCoinScript.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
@@ -7,7 +8,9 @@
 #include "menu/FreeCoinPanel.h"
 #include "menu/LeaderBoardButton.h"
 #include "menu/MenuControler.h"
+#include "menu/NoAdsButton.h"
 #include "menu/OKButton.h"
+#include "menu/RankingBoard.h"
 #include "menu/SelectedCharIcon.h"
 #include "menu/TogleButton.h"
 #include "platform/core/Registry.h"
@@ -25,5 +28,8 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<DailyCalendarView>("DailyCalendarView");
   r.Register<BonusCoinScript>("BonusCoinScript");
   r.Register<FreeCoinPanel>("FreeCoinPanel");
+  r.Register<NoAdsButton>("NoAdsButton");
+  r.Register<RankingBoard>("RankingBoard");
+  r.Register<BannerHold>("BannerHold");
 }
 }  // namespace game

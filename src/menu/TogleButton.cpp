@@ -20,16 +20,29 @@ void TogleButton::OnFirstFrame() {
   SetSprite();
 }
 
+void TogleButton::OnFrame() { FollowSoundManager(); }
+
+void TogleButton::FollowSoundManager() {
+  SoundManager* sound = SoundManager::Instance.Get();
+  if (!sound || sound->isSoundEnable == isOn) return;
+  isOn = sound->isSoundEnable;
+  SetSprite();
+}
+
 void TogleButton::SetSprite() {
   if (auto* image = GetComponent<platform::Image>()) image->SetSprite(isOn ? sprite_on.name : sprite_off.name);
 }
 
 void TogleButton::Click() {
-  isOn = !isOn;
-  SetSprite();
   SoundManager* sound = SoundManager::Instance.Get();
-  if (!sound) return;
+  if (!sound) {
+    isOn = !isOn;
+    SetSprite();
+    return;
+  }
+  // The stored state decides, never this image's own idea of it.
   sound->TogleSound();
+  FollowSoundManager();
   sound->MakeClickSound();  // after the switch: heard only when it turned sound on
 }
 

@@ -1,4 +1,6 @@
 // A sound switch drawn with two sprites on its own image: a tap flips the sound manager's sound.
+// The image follows the sound manager's state every frame, so it stays right when another control
+// (the settings panel's switch) changed it.
 #pragma once
 
 #include "platform/core/Script.h"
@@ -18,6 +20,10 @@ class TogleButton : public platform::Script {
   void Click();
 
   void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  void FollowSoundManager();
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tutorial/HowToDefendPanel.h"
 #include "tutorial/TutorialController.h"
 
@@ -42,7 +43,26 @@ void MoveListControllerTotorial::Describe(platform::ClassInfo<MoveListController
 
 void MoveListControllerTotorial::OnEnable() {
   InitMoveList();
+  TakeTheShownRow();
   currentStep = 0;
+}
+
+// The row under the defend explanation is the lesson: the row played is that one, arrow by
+// arrow, recognised by the arrows' own left and right pictures.
+void MoveListControllerTotorial::TakeTheShownRow() {
+  HowToDefendPanel* panel = howToDefendPanel.Get();
+  platform::SceneObject* still = panel ? panel->dumbDefendArrowBar.Get() : nullptr;
+  if (!still) return;
+  int32_t count = std::min(numArrow, static_cast<int32_t>(arrows.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    ArrowScript* arrow = arrows[static_cast<size_t>(i)].Get();
+    platform::SceneObject* shown = still->FindChild("Arrow" + std::to_string(i));
+    auto* picture = shown ? shown->GetComponent<platform::SpriteRenderer>() : nullptr;
+    if (!arrow || !picture || arrow->sprites.size() < 2) continue;
+    if (picture->Sprite() == arrow->sprites[0]) arrow->SetSPrite("left");
+    else if (picture->Sprite() == arrow->sprites[1]) arrow->SetSPrite("right");
+    else Log::Warning("MoveListControllerTotorial: " + shown->Path() + " shows neither arrow; that arrow is dealt at random");
+  }
 }
 
 void MoveListControllerTotorial::ShowLeftHand() {

@@ -27,6 +27,7 @@ class MoveListControllerTotorial : public MoveListController {
 
  private:
   void FollowCurrentArrow();
+  void TakeTheShownRow();
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ void StatusbarTutorial::TapInTutorial() {
   if (movingPart) movingPart->SendMessage("Stop");
   SoundManager* sound = SoundManager::Instance.Get();
   if (CheckTapResult()) {
-    Log::Info("GOod");
+    Log::Debug("GOod");
     ShowResult(TypeText::TYPE_ATTACK);
     if (sound) sound->MakeAttackSound();
     if (PlayerControler* player = PlayerControler::instance.Get()) player->StartRoutine("Attack");

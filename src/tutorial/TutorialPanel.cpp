@@ -55,7 +55,9 @@ void TutorialPanel::OnFirstFrame() {
 
 void TutorialPanel::Next() {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->MakeClickSound();
-  currentId = currentId + 1 > maxId ? 0 : currentId + 1;
+  // As many pages as the scene gives titles; the pages wrap.
+  int32_t last = static_cast<int32_t>(titles.size()) - 1;
+  currentId = currentId + 1 > last ? 0 : currentId + 1;
   if (const std::string* t = Entry(*this, titles, currentId, "titles"); t && title) title->SetText(*t);
   if (const std::string* c = Entry(*this, contents, currentId, "contents"); c && content) content->SetText(*c);
   const std::string* bg = Entry(*this, bgs, currentId, "bgs");

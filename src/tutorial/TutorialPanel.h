@@ -32,9 +32,6 @@ class TutorialPanel : public platform::Script {
 
   void OnFirstFrame() override;
   void OnFrame() override;
-
- private:
-  int32_t maxId = 1;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/ContentChecks.h"
+#include "data/FighterRoster.h"
 #include "fighters/AndroidEnemy.h"
 #include "fighters/DefendEnemy.h"
 #include "fighters/DetectorScript.h"
@@ -461,6 +462,37 @@ TEST(MatchContent, ProjectilesAreTaggedForTheirSide) {
   for (const char* k :
        {"SkillObject", "MiniSkillObject", "ExplosionSkill", "SkillObjectDontDestroy", "HoplinAxit", "VeltoSkillObject"})
     EXPECT_TRUE(kinds.count(k)) << "no " << k << " in the content";
+}
+
+}  // namespace
+
+namespace {
+
+// The roster's names (its cards, the alert, the records board) follow the order of the match's
+// fighter templates and the roster's portraits: a fighter added or moved in one list and not in
+// the others would name the wrong fighter.
+TEST(MatchContent, TheRostersNamesFollowTheMatchsFightersAndTheMenusPortraits) {
+  std::ifstream matchFile(test::TestWorld::AssetsDir() + "/scenes/match.json");
+  std::vector<std::string> templates;
+  nlohmann::json match = nlohmann::json::parse(matchFile);
+  for (auto& o : match["objects"])
+    if (o.value("name", "") == "PlayerSpawner") templates = o["components"][0]["players"].get<std::vector<std::string>>();
+  std::ifstream menuFile(test::TestWorld::AssetsDir() + "/scenes/menu.json");
+  std::vector<std::string> portraits;
+  std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& o) {
+    for (auto& c : o.value("components", nlohmann::json::array()))
+      if (c.value("type", "") == "CharSelectionControler") portraits = c["icons"].get<std::vector<std::string>>();
+    for (auto& child : o.value("children", nlohmann::json::array())) find(child);
+  };
+  nlohmann::json menu = nlohmann::json::parse(menuFile);
+  for (auto& o : menu["objects"]) find(o);
+  ASSERT_EQ(static_cast<int>(templates.size()), game::FighterRoster::Size());
+  ASSERT_EQ(static_cast<int>(portraits.size()), game::FighterRoster::Size());
+  for (int i = 0; i < game::FighterRoster::Size(); ++i) {
+    std::string name = game::FighterRoster::Name(i);
+    EXPECT_EQ(templates[static_cast<size_t>(i)], "fighters/" + name);
+    EXPECT_EQ(portraits[static_cast<size_t>(i)], "portrait" + name);
+  }
 }
 
 }  // namespace

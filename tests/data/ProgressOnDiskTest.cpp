@@ -1,7 +1,8 @@
 // Progress reaches the file: coins, the best score, the ads-off flag and the sound switches,
 // written through the game's own operations, are in the preference file when it is read again
-// from disk, and a restarted game starts from them. A match left in any way keeps its coins and
-// its best score on disk, also when the window is closed in the middle of play.
+// from disk, and a restarted game starts from them. A match left in any way keeps its coins, its
+// best score and its line on the records board on disk, also when the window is closed in the
+// middle of play.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -134,6 +135,7 @@ TEST_F(ProgressOnDisk, MatchLeftInAnyWayKeepsItsCoinsAndBestScoreOnDisk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
+    int32_t enemiesBefore = game::MatchStats::enemiesDefeated;
     DiskMatch m(/*score=*/4);
     ASSERT_NE(m.gc, nullptr);
     ASSERT_GE(m.gc->score, 4) << "the built-in player did not score";
@@ -143,6 +145,12 @@ TEST_F(ProgressOnDisk, MatchLeftInAnyWayKeepsItsCoinsAndBestScoreOnDisk) {
     int32_t score = m.gc->score, coins = m.gc->coin;
     EXPECT_EQ(m.disk.OnDisk("HiScore"), score);
     EXPECT_EQ(m.disk.OnDisk("Coin"), coins);
+    // The run is on the records board, written by the same save.
+    EXPECT_EQ(m.disk.OnDisk("record0Score"), score);
+    EXPECT_EQ(m.disk.OnDisk("record0Fighter"), 0);
+    EXPECT_EQ(m.disk.OnDisk("record0Enemies"), game::MatchStats::enemiesDefeated - enemiesBefore);
+    EXPECT_GT(m.disk.OnDisk("record0Date"), 20000101);
+    EXPECT_EQ(m.disk.OnDisk("record1Score"), 0) << "one line a match, however it was left";
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "match/GameController.h"
 #include "menu/MenuControler.h"
 #include "menu/MenuWorld.h"
 #include "menu/TogleButton.h"
@@ -192,9 +193,11 @@ TEST_F(MenuControlerTest, PanelsAndTheirOverlay) {
   TapOn("Canvas/AlertPanel/Card/OkButton");
   EXPECT_FALSE(Shown("Canvas/AlertPanel"));
   EXPECT_FALSE(Shown("Canvas/OverlayPanel"));
-  // The house gift has no limit: twice is 400.
+  // The house gift pays once a day: a second tap adds nothing.
   TapOn("Canvas/FreeCoinPanel/Card/Gift/Button");
   TapOn("Canvas/FreeCoinPanel/Card/Gift/Button");
+  EXPECT_EQ(Coins(), 200);
+  Menu().GetFreeCoin();  // the operation itself still pays every time; no shipped button offers it
   EXPECT_EQ(Coins(), 400);
   TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
   TapOn("Canvas/BtnGroup/SettingsButton");
@@ -217,10 +220,71 @@ TEST_F(MenuControlerTest, SoundButtonAndSwitchesFollowTheSoundManager) {
   EXPECT_FALSE(Get<platform::Toggle>("Canvas/SettingPanel/Card/SoundRow/Sound")->isOn);
   TapOn("Canvas/SettingPanel/Card/SoundRow/Sound");
   EXPECT_TRUE(sound.IsSoundEnable());
+  TapOn("Canvas/SettingPanel/Card/DoneButton");
+  EXPECT_TRUE(button->isOn) << "the sound button shows what the settings switch stored";
+  EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/SoundButton/Icon")->sprite.name, "soundOn");
+  TapOn("Canvas/BtnGroup/SoundButton");
+  EXPECT_FALSE(sound.IsSoundEnable()) << "a tap on the sound button after that turns sound off";
+  EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/SoundButton/Icon")->sprite.name, "soundOff");
+  EXPECT_EQ(Prefs::GetInt("sound"), 0);
+  // A second visit shows what is stored, on every control.
+  OpenMenu();
+  EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/SoundButton/Icon")->sprite.name, "soundOff");
+  TapOn("Canvas/BtnGroup/SettingsButton");
+  EXPECT_FALSE(Get<platform::Toggle>("Canvas/SettingPanel/Card/SoundRow/Sound")->isOn);
+  TapOn("Canvas/SettingPanel/Card/SoundRow/Sound");
+  EXPECT_TRUE(sound.IsSoundEnable());
   TapOn("Canvas/SettingPanel/Card/MusicRow/Music");
   EXPECT_FALSE(sound.IsMusicEnable());
   EXPECT_FALSE(sound.GetComponent<platform::AudioSource>()->IsPlaying());
   EXPECT_EQ(Prefs::GetInt("music"), 0);
+}
+
+TEST_F(MenuControlerTest, NoAdsOnASecondVisitTakesTheBannerDownAtOnceAndSaysSo) {
+  OpenMenu();
+  OpenMenu();  // the second visit, whose copy of the services gives way to the first
+  ASSERT_TRUE(ads.AnyBannerVisible());
+  TapOn("Canvas/BtnGroup/ShopButton");
+  ASSERT_TRUE(Shown("Canvas/CoinShopPanel"));
+  EXPECT_EQ(TextOf("Canvas/CoinShopPanel/Card/NoAdsButton/Label"), "NO ADS");
+  TapOn("Canvas/CoinShopPanel/Card/NoAdsButton");
+  EXPECT_EQ(Prefs::GetInt("RemoveAds"), 1);
+  EXPECT_FALSE(ads.AnyBannerVisible()) << "the banner goes at once";
+  EXPECT_EQ(TextOf("Canvas/CoinShopPanel/Card/NoAdsButton/Label"), "ADS OFF");
+  EXPECT_FALSE(Get<platform::Button>("Canvas/CoinShopPanel/Card/NoAdsButton")->interactable);
+  EXPECT_FALSE(tw.LogContains("is gone"));
+  // And the next visit still says so, with no banner.
+  OpenMenu();
+  EXPECT_FALSE(ads.AnyBannerVisible());
+  TapOn("Canvas/BtnGroup/ShopButton");
+  EXPECT_EQ(TextOf("Canvas/CoinShopPanel/Card/NoAdsButton/Label"), "ADS OFF");
+}
+
+TEST_F(MenuControlerTest, TheBannerStaysOffTheDailyCalendarAndTheRosterWhileTheyAreOpen) {
+  OpenMenu();
+  ASSERT_TRUE(ads.AnyBannerVisible());
+  TapOn("Canvas/BtnGroup/DailyButton");
+  ASSERT_TRUE(Shown("Canvas/DailyRewardPanel"));
+  EXPECT_FALSE(ads.AnyBannerVisible()) << "the calendar's lower edge lies under the banner";
+  TapOn("Canvas/DailyRewardPanel/Card/Days/Day1");
+  EXPECT_FALSE(Shown("Canvas/DailyRewardPanel"));
+  EXPECT_TRUE(ads.AnyBannerVisible());
+  TapOn("Canvas/ReceivePanel/Card/OkButton");
+  TapOn("Canvas/BtnGroup/RosterButton");
+  EXPECT_FALSE(ads.AnyBannerVisible());
+  tw.StepSeconds(2);  // a banner that finishes loading now stays down too
+  EXPECT_FALSE(ads.AnyBannerVisible());
+  TapOn("Canvas/SelectCharPanel/CloseButton");
+  EXPECT_TRUE(ads.AnyBannerVisible());
+  // Leaving for a match with the roster open ends the hold: the pause panel has its banner.
+  TapOn("Canvas/BtnGroup/RosterButton");
+  Menu().Play();
+  tw.StepSeconds(1);
+  ASSERT_EQ(Scene(), 1);
+  ASSERT_NE(game::GameController::Instance.Get(), nullptr);
+  game::GameController::Instance->Pause();
+  tw.Step();
+  EXPECT_TRUE(ads.AnyBannerVisible());
 }
 
 TEST_F(MenuControlerTest, PlayAndTutorialLoadTheirScenes) {

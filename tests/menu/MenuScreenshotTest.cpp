@@ -1,10 +1,12 @@
 // The menu as a player sees it, drawn by the software backend: the main screen, the roster with
-// its portraits, locks and prices, and the daily reward calendar. With STRIKEBAR_DOCS_DIR set,
+// its portraits, names, locks and prices, the daily reward calendar, the records board and the
+// not-enough-coins alert. With STRIKEBAR_DOCS_DIR set,
 // the frames are written there for the README.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "data/RecordBoard.h"
 #include "fighters/PlayerControler.h"
 #include "menu/MenuWorld.h"
 #include "platform/render/PuppetPictures.h"
@@ -45,6 +47,21 @@ TEST_F(MenuScreenshots, MainScreenRosterAndCalendar) {
   TapOn("Canvas/BtnGroup/DailyButton");
   ASSERT_TRUE(Shown("Canvas/DailyRewardPanel"));
   EXPECT_GT(Colours(Draw("menu-daily.png")), 200u);
+}
+
+TEST_F(MenuScreenshots, RecordsBoardAndTheNotEnoughCoinsAlert) {
+  game::RecordBoard::Add({31, 20261230, 3, 11});
+  game::RecordBoard::Add({18, 20261229, 0, 6});
+  game::RecordBoard::Add({9, 20261228, 1, 3});
+  OpenMenu();
+  TapOn("Canvas/BtnGroup/LeaderboardButton");
+  EXPECT_GT(Colours(Draw("menu-ranking.png")), 200u);
+  TapOn("Canvas/RankingPanel/Card/CloseButton");
+  platform::Prefs::SetInt("Coin", 120);
+  TapOn("Canvas/BtnGroup/RosterButton");
+  TapOn("Canvas/SelectCharPanel/Card/Grid/Char3");
+  ASSERT_TRUE(Shown("Canvas/AlertPanel"));
+  EXPECT_GT(Colours(Draw("menu-alert.png")), 200u);
 }
 
 TEST_F(MenuScreenshots, EveryFighterHasAPortraitPosedFromItsPuppet) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/FighterRoster.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/CharSelectionControlerOld.h"
@@ -32,7 +33,7 @@ struct RosterTest : test::MenuWorld {
   }
 };
 
-TEST_F(RosterTest, FirstStartLocksPricesAndNoHighlight) {
+TEST_F(RosterTest, FirstStartLocksPricesAndFramesTheFirstFighter) {
   OpenRoster(0);
   EXPECT_EQ(Prefs::GetInt("indexPlayer"), -1);
   EXPECT_EQ(Get<platform::Image>("Canvas/BtnGroup/RosterButton/Portrait")->sprite.name, "portraitKai")
@@ -46,13 +47,29 @@ TEST_F(RosterTest, FirstStartLocksPricesAndNoHighlight) {
     if (i > 2) {
       EXPECT_EQ(TextOf(Cell(i) + "/Lock/Price"), std::to_string(prices[i]));
     }
-    EXPECT_FLOAT_EQ(Alpha(i), 0.45f);
+    EXPECT_FLOAT_EQ(Alpha(i), i == 0 ? 1.0f : 0.45f);
     EXPECT_EQ(Get<platform::Image>(Cell(i) + "/Icon")->sprite.name, Roster().icons[static_cast<size_t>(i)].name);
   }
   EXPECT_EQ(CharSelectionControler::GetCharPrice(-1), 2000);
   EXPECT_EQ(CharSelectionControler::GetCharPrice(21), 2000);
   EXPECT_FALSE(Prefs::HasKey("16"));
   EXPECT_FALSE(Roster().HasUnlock(16));
+}
+
+TEST_F(RosterTest, TheFirstOpeningFramesTheFighterThatWillPlay) {
+  // Nothing chosen yet plays the first fighter, which the menu's portrait already shows.
+  struct Case { int stored; int framed; };
+  for (Case c : {Case{-1, 0}, Case{0, 0}, Case{3, 3}, Case{20, 20}}) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    Prefs::DeleteAll();
+    if (c.stored >= 0) {
+      Prefs::SetInt("indexPlayer", c.stored);
+      Prefs::SetInt(std::to_string(c.stored), 1);
+    }
+    OpenRoster(0);
+    for (int i = 0; i < 21; ++i) EXPECT_FLOAT_EQ(Alpha(i), i == c.framed ? 1.0f : 0.45f) << "cell " << i;
+    EXPECT_EQ(Prefs::GetInt("indexPlayer"), c.stored) << "opening stores no choice";
+  }
 }
 
 TEST_F(RosterTest, OneCoinShortShowsTheAlertAndChangesNothing) {
@@ -68,6 +85,73 @@ TEST_F(RosterTest, OneCoinShortShowsTheAlertAndChangesNothing) {
   EXPECT_FALSE(Shown("Canvas/AlertPanel"));
   EXPECT_FALSE(Shown("Canvas/OverlayPanel"));
   EXPECT_TRUE(Shown("Canvas/SelectCharPanel"));
+}
+
+TEST_F(RosterTest, EveryCardNamesItsFighterAndSpecialAndTheBigOneSaysWhatIsMissing) {
+  OpenRoster(120);
+  const std::string big = "Canvas/SelectCharPanel/Card/Big/";
+  for (int i = 0; i < 21; ++i) {
+    SCOPED_TRACE("fighter " + std::to_string(i));
+    game::FighterInfo fighter = game::FighterRoster::At(i);
+    EXPECT_EQ(TextOf(Cell(i) + "/Name"), fighter.name);
+    EXPECT_EQ(TextOf(Cell(i) + "/Special"), fighter.special);
+    EXPECT_FALSE(std::string(fighter.special).empty());
+  }
+  EXPECT_EQ(TextOf(big + "Name"), "Kai");
+  EXPECT_EQ(TextOf(big + "Special"), "Special: Beam");
+  EXPECT_EQ(TextOf(big + "Cost"), "Ready to fight");
+  // Browsed to a locked fighter: its price and how far the coins are from it.
+  for (int i = 0; i < 3; ++i) TapOn(big + "NextButton");
+  EXPECT_EQ(TextOf(big + "Name"), "Zane");
+  EXPECT_EQ(TextOf(big + "Cost"), "300 coins: 180 missing");
+  Prefs::SetInt("Coin", 300);  // coins that came in while the roster is open
+  tw.Step();
+  EXPECT_EQ(TextOf(big + "Cost"), "300 coins: tap the card to buy");
+}
+
+TEST_F(RosterTest, TheAlertSaysWhatIsMissingAndLeadsToWhatPaysNow) {
+  // A fresh install with no video to watch: the house's gift is open, so the alert leads to
+  // the free coins.
+  ads.SetConfig({0.5f, 1, true, 5});
+  OpenRoster(120);
+  TapOn(Cell(3));
+  ASSERT_TRUE(Shown("Canvas/AlertPanel"));
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Body"), "Zane costs 300: 180 coins missing");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Hint"), "The gift of the house is waiting: +200");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/GoButton/Label"), "FREE COINS");
+  TapOn("Canvas/AlertPanel/Card/GoButton");
+  EXPECT_FALSE(Shown("Canvas/AlertPanel"));
+  ASSERT_TRUE(Shown("Canvas/FreeCoinPanel"));
+  TapOn("Canvas/FreeCoinPanel/Card/Gift/Button");
+  EXPECT_EQ(Coins(), 320);
+  TapOn("Canvas/FreeCoinPanel/Card/CloseButton");
+  ASSERT_TRUE(Shown("Canvas/SelectCharPanel")) << "back at the roster, now able to pay";
+  TapOn(Cell(3));
+  EXPECT_EQ(Prefs::GetInt("3"), 1);
+  EXPECT_EQ(Coins(), 20);
+  // The gift taken, no video: a match is what pays now (the daily reward may be closed).
+  TapOn(Cell(6));
+  ASSERT_TRUE(Shown("Canvas/AlertPanel"));
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Body"), "Hiro costs 500: 480 coins missing");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Hint"), "Every enemy defeated in a match pays coins");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/GoButton/Label"), "PLAY");
+  TapOn("Canvas/AlertPanel/Card/GoButton");
+  tw.Step(2);
+  EXPECT_EQ(Scene(), 1);
+}
+
+TEST_F(RosterTest, WithTheGiftTakenTodayALoadedVideoIsWhatPaysNow) {
+  Prefs::SetInt("giftDay", 20260101);  // the test clock's day
+  OpenMenu();                          // the first video loads meanwhile
+  OpenRoster(120);
+  ASSERT_TRUE(AdmobManager().HasLoadVideo());
+  TapOn(Cell(3));
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/Hint"), "A short video pays free coins");
+  EXPECT_EQ(TextOf("Canvas/AlertPanel/Card/GoButton/Label"), "FREE COINS");
+  TapOn("Canvas/AlertPanel/Card/GoButton");
+  ASSERT_TRUE(Shown("Canvas/FreeCoinPanel"));
+  EXPECT_TRUE(Get<platform::Button>("Canvas/FreeCoinPanel/Card/Watch/Button")->interactable);
+  EXPECT_FALSE(Get<platform::Button>("Canvas/FreeCoinPanel/Card/Gift/Button")->interactable);
 }
 
 TEST_F(RosterTest, ExactlyThePriceBuysAndTheHighlightMoves) {

@@ -1,8 +1,9 @@
 // A new player's way through the tutorial, recorded as the program records a run: from the
 // menu's Tutorial button through a missed and a landed strike, a wrong and the right taps on the
-// row, to the closing panel and back to the menu. The journey is played afresh every run, so
-// the recording follows the game as it changes; the built program must replay it to the same
-// summary, twice over.
+// row, to the closing panel and back to the menu. Then the first five minutes go on: the free
+// coins, a fighter bought in the roster, a match lost and one left from the pause panel, and the
+// records board. The journeys are played afresh every run, so the recordings follow the game as
+// it changes; the built program must replay each to the same summary, twice over.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -14,9 +15,14 @@
 #include <vector>
 
 #include "ads/AdmobManager.h"
+#include "attack/StatusBar.h"
 #include "common/MatchStats.h"
+#include "data/FighterRoster.h"
+#include "data/RecordBoard.h"
+#include "defend/MoveListController.h"
 #include "defend/ArrowScript.h"
 #include "GameRegistry.h"
+#include "match/GameController.h"
 #include "platform/ads/AdSystem.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/HeadlessDriver.h"
@@ -28,6 +34,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "support/ProgramRun.h"
 #include "support/TestWorld.h"
@@ -224,12 +231,106 @@ void PlayTheTutorial(RecordedRun& run) {
   run.Frames(60);
 }
 
+// Leaves the scene on screen by a button, closing a full-screen ad on the way with Back.
+void LeaveBy(RecordedRun& run, const std::string& button, int scene) {
+  ASSERT_TRUE(run.Click(button)) << button;
+  ASSERT_TRUE(run.Until([&] {
+    if (AdSystem::Current()->Overlay()) run.PressBack();
+    return SceneManager::ActiveSceneIndex() == scene;
+  }));
+  run.Frames(30);
+}
+
+// Plays the match on screen as a player would: strikes in the zone and the right side on every
+// arrow until the score reaches `score`, then taps wide and on the wrong side. Returns when the
+// game-over panel is up, or with `score` reached when `untilOver` is false.
+void PlayMatch(RecordedRun& run, int32_t score, bool untilOver) {
+  using game::GameController;
+  for (int frame = 0; frame < 60 * 300; ++frame) {
+    GameController* gc = GameController::Instance.Get();
+    ASSERT_NE(gc, nullptr);
+    if (gc->MatchState() == game::GameState::GameOver) return;
+    bool winning = gc->score < score;
+    if (!winning && !untilOver) return;
+    game::StatusBar* bar = game::StatusBar::instance.Get();
+    game::MoveListController* row = game::MoveListController::instance.Get();
+    if (bar && bar->Object().ActiveInHierarchy() && bar->canTap && bar->CheckTapResult() == winning) {
+      run.TapWorld(0.5f);
+    } else if (row && row->Object().ActiveInHierarchy() && row->canPress && row->currentStep < row->numArrow) {
+      std::string side = row->arrows[static_cast<size_t>(row->currentStep)].Get()->currentDirection;
+      run.TapWorld(Side(winning ? side : (side == "right" ? "left" : "right")));
+      run.Frames(8);
+    } else {
+      run.Frames();
+    }
+  }
+  FAIL() << "the match did not reach its end";
+}
+
+std::string TextOf(RecordedRun& run, const std::string& path) {
+  SceneObject* o = run.Find(path);
+  auto* t = o ? o->GetComponent<Text>() : nullptr;
+  return t ? t->text : "(no text)";
+}
+
+// After the tutorial: free coins, a purchase, two matches and the board that keeps them.
+void PlayTheFirstMinutes(RecordedRun& run) {
+  PlayTheTutorial(run);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(Prefs::GetInt("Coin"), 0);
+
+  ASSERT_TRUE(run.Click("Canvas/BtnGroup/FreeCoinsButton"));
+  ASSERT_TRUE(run.Click("Canvas/FreeCoinPanel/Card/Gift/Button"));
+  ASSERT_TRUE(run.Click("Canvas/FreeCoinPanel/Card/Gift/Button"));  // once a day
+  ASSERT_TRUE(run.Click("Canvas/FreeCoinPanel/Card/Like/Button"));
+  ASSERT_EQ(Prefs::GetInt("Coin"), 300);
+  ASSERT_TRUE(run.Click("Canvas/FreeCoinPanel/Card/CloseButton"));
+
+  ASSERT_TRUE(run.Click("Canvas/BtnGroup/RosterButton"));
+  ASSERT_EQ(TextOf(run, "Canvas/SelectCharPanel/Card/Grid/Char6/Name"), "Hiro");
+  ASSERT_TRUE(run.Click("Canvas/SelectCharPanel/Card/Grid/Char6"));  // 500: 200 missing
+  ASSERT_TRUE(run.Shown("Canvas/AlertPanel"));
+  ASSERT_EQ(TextOf(run, "Canvas/AlertPanel/Card/Body"), "Hiro costs 500: 200 coins missing");
+  ASSERT_TRUE(run.Click("Canvas/AlertPanel/Card/OkButton"));
+  ASSERT_TRUE(run.Click("Canvas/SelectCharPanel/Card/Grid/Char3"));  // Zane, 300: bought and chosen
+  ASSERT_EQ(Prefs::GetInt("Coin"), 0);
+  ASSERT_EQ(Prefs::GetInt("indexPlayer"), 3);
+  ASSERT_TRUE(run.Click("Canvas/SelectCharPanel/CloseButton"));
+
+  // A match played to its end, and one left from the pause panel.
+  LeaveBy(run, "Canvas/BtnGroup/PlayButton", 1);
+  PlayMatch(run, 3, true);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(run.WaitFor("Canvas/GameOverPanel/Card/QuitButton", 5));
+  LeaveBy(run, "Canvas/GameOverPanel/Card/QuitButton", 0);
+  LeaveBy(run, "Canvas/BtnGroup/PlayButton", 1);
+  PlayMatch(run, 1, false);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(run.Click("Canvas/PauseButton"));
+  LeaveBy(run, "Canvas/PausePanel/Card/QuitButton", 0);
+
+  ASSERT_TRUE(run.Click("Canvas/BtnGroup/LeaderboardButton"));
+  ASSERT_TRUE(run.Shown("Canvas/RankingPanel"));
+  std::vector<game::RunRecord> board = game::RecordBoard::Load();
+  ASSERT_EQ(board.size(), 2u);
+  EXPECT_GE(board[0].score, 3);
+  EXPECT_GE(board[1].score, 1);
+  for (const game::RunRecord& r : board) {
+    EXPECT_EQ(r.fighter, 3);
+    EXPECT_EQ(r.date, 20260101);
+  }
+  EXPECT_EQ(TextOf(run, "Canvas/RankingPanel/Card/Row0").substr(0, 3), "1. ");
+  EXPECT_NE(TextOf(run, "Canvas/RankingPanel/Card/Row1").find("Zane"), std::string::npos);
+  ASSERT_TRUE(run.Click("Canvas/RankingPanel/Card/CloseButton"));
+  run.Frames(30);
+}
+
 // Records the journey on this seed into `file`; the program's summary line and the world's log.
 struct Recorded {
   nlohmann::json summary;
   std::vector<std::string> log;
 };
-Recorded RecordJourney(const std::string& file, uint64_t seed) {
+Recorded RecordJourney(const std::string& file, uint64_t seed, void (*journey)(RecordedRun&) = PlayTheTutorial) {
   Settings settings;
   settings.LoadDefaults(test::TestWorld::AssetsDir() + "/config/settings.json");
   Settings::Use(&settings);
@@ -238,7 +339,7 @@ Recorded RecordJourney(const std::string& file, uint64_t seed) {
   {
     std::ofstream out(file);
     RecordedRun run(out, settings, seed);
-    PlayTheTutorial(run);
+    journey(run);
     r.summary = run.Finish();
     r.log = Log::Lines();
   }
@@ -261,7 +362,8 @@ TEST_P(TutorialJourneySeed, RecordedFromTheMenuAndBackReplaysToTheSameSummary) {
   std::string first;
   for (const std::string dataDir : {"rep1-", "rep2-"}) {
     std::string folder = dataDir + std::to_string(seed);
-    Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, folder);
+    // Verbose, so the file holds the debug lines the recording's memory log kept too.
+    Result replayed = Strikebar(tmp, "--headless --verbose --summary json --replay " + file, folder);
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.summary.dump() + "\n") << folder;
     if (first.empty()) first = replayed.out;
@@ -275,6 +377,31 @@ TEST_P(TutorialJourneySeed, RecordedFromTheMenuAndBackReplaysToTheSameSummary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialJourney, TutorialJourneySeed, ::testing::ValuesIn(SEEDS),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+class FirstMinutesSeed : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(FirstMinutesSeed, TutorialFreeCoinsRosterMatchesAndBoardReplayToTheSameSummary) {
+  testsupport::TempFolder tmp;
+  const uint64_t seed = GetParam();
+  std::string file = tmp.File("first-minutes" + std::to_string(seed) + ".jsonl");
+  Recorded recorded = RecordJourney(file, seed, PlayTheFirstMinutes);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(recorded.summary["scene"], 0);
+  EXPECT_GE(recorded.summary["bestScore"].get<int>(), 3) << recorded.summary.dump();
+  for (const std::string dataDir : {"rep1-", "rep2-"}) {
+    std::string folder = dataDir + std::to_string(seed);
+    Result replayed = Strikebar(tmp, "--headless --verbose --summary json --replay " + file, folder);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.summary.dump() + "\n") << folder;
+    EXPECT_EQ(LogAfterStartUp(tmp.File(folder + "/strikebar.log")), recorded.log) << folder;
+  }
+  // A copy for a look with --replay and --screenshot.
+  if (const char* keep = std::getenv("STRIKEBAR_KEEP_FIRST_MINUTES"); keep && *keep && seed == SEEDS[0])
+    std::ofstream(keep) << testsupport::TempFolder::Read(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstMinutes, FirstMinutesSeed, ::testing::Values(SEEDS[0], SEEDS[2]),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

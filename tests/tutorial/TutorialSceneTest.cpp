@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "attack/ResultTextControler.h"
 #include "common/MatchStats.h"
@@ -15,6 +16,7 @@
 #include "GameRegistry.h"
 #include "match/GameController.h"
 #include "platform/ads/AdSystem.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/sdl/SoftwareRenderTarget.h"
@@ -241,6 +243,29 @@ TEST_F(TutorialScene, TheDefendRowIgnoresWrongTapsFollowsTheHandAndEndsInTheClos
   EXPECT_EQ(game::PlayerControler::instance->health, playerHealth) << "the defending fighter takes nothing";
 }
 
+TEST_F(TutorialScene, TheStillRowUnderTheExplanationIsTheRowThenPlayed) {
+  for (uint64_t seed : {1u, 2u, 3u, 7u, 13u, 42u, 99u, 2026u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random::Seed(seed);
+    w.LoadScene("tutorial");
+    w.Step();
+    ReachDefendExplanation();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> shown;
+    for (int i = 0; i < row()->numArrow; ++i)
+      shown.push_back(Object("StillRow/Arrow" + std::to_string(i))->GetComponent<SpriteRenderer>()->Sprite());
+    Click("Canvas/HowToDefendPanel/Card/OKButton");
+    w.Step();
+    auto* r = row();
+    ASSERT_EQ(static_cast<int>(shown.size()), r->numArrow);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      game::ArrowScript* arrow = r->arrows[i].Get();
+      EXPECT_EQ(arrow->currentSprite->Sprite(), shown[i]) << "arrow " << i;
+      EXPECT_EQ(shown[i] == "arrowRight" ? "right" : "left", arrow->currentDirection) << "arrow " << i;
+    }
+  }
+}
+
 TEST_F(TutorialScene, FinishGoesThroughTheAdCheckToTheMenuAndAgainReloadsWithoutAnAd) {
   ReachDefendExplanation();
   Click("Canvas/HowToDefendPanel/Card/OKButton");
@@ -283,6 +308,9 @@ TEST_F(TutorialScene, HelpPanelPagesWrapAndItsBackLeadsToTheMenu) {
   EXPECT_EQ(help->title->text, help->titles[1]);
   EXPECT_EQ(help->background->GetComponent<Image>()->sprite.name, help->bgs[1]);
   Click("Canvas/HelpPanel/Card/NextButton");
+  EXPECT_EQ(help->currentId, 2);
+  EXPECT_EQ(help->title->text, help->titles[2]);
+  Click("Canvas/HelpPanel/Card/NextButton");
   EXPECT_EQ(help->currentId, 0);
   EXPECT_FALSE(AdSystem::Current()->AnyBannerVisible());
   Click("Canvas/HelpPanel/Card/CloseButton");
@@ -290,6 +318,23 @@ TEST_F(TutorialScene, HelpPanelPagesWrapAndItsBackLeadsToTheMenu) {
   Click("Canvas/HelpButton");
   Click("Canvas/HelpPanel/Card/MenuButton");
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+}
+
+// The tutorial's row forgives a wrong tap; its words and the help pages say what a match does.
+TEST_F(TutorialScene, TheWordsTellTheMatchsRowRules) {
+  auto says = [](const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; };
+  auto* info = Object("Canvas/HowToDefendPanel/Card/Info")->GetComponent<platform::Text>();
+  ASSERT_NE(info, nullptr);
+  auto* help = Object("Canvas/HelpPanel")->GetComponent<game::TutorialPanel>();
+  ASSERT_NE(help, nullptr);
+  std::string pages;
+  for (const std::string& page : help->contents) pages += page + "\n";
+  for (const std::string& text : {info->text, pages}) {
+    EXPECT_TRUE(says(text, "one wrong tap fails")) << text;
+    EXPECT_TRUE(says(text, "whole row")) << text;
+    EXPECT_TRUE(says(text, "ollow and pink") || says(text, "ollow pink arrows")) << text;
+    EXPECT_TRUE(says(text, "tap where they point")) << text;
+  }
 }
 
 TEST_F(TutorialScene, BackOnTheHelpPanelLeadsToTheMenu) {
@@ -381,6 +426,9 @@ TEST_F(TutorialScene, ExplanationsAreDrawnWithTheirWords) {
   draw("tutorial-row.png", "TAP");
   Click("Canvas/HelpButton");
   draw("tutorial-help.png", "STRIKE");
+  Click("Canvas/HelpPanel/Card/NextButton");
+  Click("Canvas/HelpPanel/Card/NextButton");
+  draw("tutorial-help-row.png", "THE ROW");
 }
 
 }  // namespace

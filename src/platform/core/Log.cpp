@@ -29,6 +29,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (s.lines.size() >= MAX_LINES) s.lines.erase(s.lines.begin(), s.lines.begin() + MAX_LINES / 2);
   s.lines.emplace_back(message);
   if (level == LogLevel::Error) ++s.errors;
+  if (level == LogLevel::Debug && !s.verbose) return;
   if (s.file) {
     std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     std::fflush(s.file);

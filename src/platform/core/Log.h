@@ -1,5 +1,6 @@
 // The debug log: one line per message, kept in memory (tests read it), written to the log file,
-// and echoed to stderr when verbose.
+// and echoed to stderr when verbose. Debug lines (a developer's traces) reach the file and
+// stderr only when verbose.
 #pragma once
 
 #include <cstdio>
@@ -9,10 +10,11 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
  public:
+  static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
   static void Info(std::string_view message) { Write(LogLevel::Info, message); }
   static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
   static void Error(std::string_view message) { Write(LogLevel::Error, message); }
