@@ -22,8 +22,14 @@ bool TapCounts() {
   return bar && bar->canTap && StatusBar::WorldTapForTheBar();
 }
 
-// The marker stops on the spot before the bar judges where it stands.
-void StopAndReport(MovingPart& marker) {
+// The marker stops where it stood when the finger landed, `into` seconds of scaled time after
+// the frame's start, on the same straight path the frame's step takes; the bar judges it there.
+void StopAndReport(MovingPart& marker, float into) {
+  if (into > 0 && marker.moveSpeed != 0) {
+    platform::Transform& t = marker.GetTransform();
+    platform::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x + marker.moveSpeed * into, p.y, 0});
+  }
   marker.lastSpeed = marker.moveSpeed;
   marker.moveSpeed = 0;
   if (StatusBar* bar = StatusBar::instance.Get()) bar->OnTapEvent();
@@ -64,8 +70,12 @@ platform::Routine MovingPart::ChangeDirectionThread() {
 
 void MovingPart::OnFrame() {
   // The desktop test key reports a tap whatever the bar or the match say.
-  if (Input::DevKeyDown(platform::Key::W) || TapCounts()) {
-    StopAndReport(*this);
+  if (Input::DevKeyDown(platform::Key::W)) {
+    StopAndReport(*this, platform::Time::ScaledIntoFrame(Input::KeyDownOffset(platform::Key::W)));
+    return;
+  }
+  if (TapCounts()) {
+    StopAndReport(*this, platform::Time::ScaledIntoFrame(Input::PointerDownOffset()));
     return;
   }
   platform::Transform& t = GetTransform();
