@@ -2,6 +2,7 @@
 #include "attack/MovingPart.h"
 
 #include "attack/StatusBar.h"
+#include "attack/TimingOffset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -25,15 +26,21 @@ bool TapCounts() {
 // The marker stops where it stood when the finger landed, `into` seconds of scaled time after
 // the frame's start, on the same straight path the frame's step takes; the bar judges it there.
 void StopAndReport(MovingPart& marker, float into) {
+  platform::Transform& t = marker.GetTransform();
   if (into > 0 && marker.moveSpeed != 0) {
-    platform::Transform& t = marker.GetTransform();
     platform::Vec3 p = t.LocalPosition();
     t.SetLocalPosition({p.x + marker.moveSpeed * into, p.y, 0});
   }
   marker.lastSpeed = marker.moveSpeed;
   marker.moveSpeed = 0;
+  // The player's timing offset moves only the judgement: the bar judges where the marker stood
+  // that much earlier on the same straight path, and the marker is shown where the finger landed.
+  float earlier = marker.lastSpeed * TimingOffset::Seconds() * platform::Time::Scale();
+  platform::Vec3 shown = t.LocalPosition();
+  if (earlier != 0) t.SetLocalPosition({shown.x - earlier, shown.y, shown.z});
   if (StatusBar* bar = StatusBar::instance.Get()) bar->OnTapEvent();
   else platform::Log::Warning("MovingPart on " + marker.GetObject().Path() + ": no timing bar to judge the tap");
+  if (earlier != 0) t.SetLocalPosition(shown);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AttackFixture.h"
+#include "attack/TimingOffset.h"
 #include "platform/app/replay/InputRecorder.h"
 #include "platform/app/replay/ReplayPlayer.h"
 #include "platform/app/replay/ReplayReader.h"
@@ -43,9 +44,10 @@ TimedTap PlaceTap(double realTime, double step) {
 }
 
 // Runs frames of `step` until the tap is judged; true for a hit.
-bool JudgedAt(double realTime, float step) {
+bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0) {
   BarScene s;
   SetUpCrossing(s);
+  if (timingOffsetMs != 0) game::TimingOffset::Set(timingOffsetMs);
   int32_t score = s.Controller().score;
   TimedTap tap = PlaceTap(realTime, step);
   for (int64_t f = 1; f <= tap.frame; ++f) {
@@ -74,6 +76,42 @@ TEST(TapTime, TheSameRealTimesHitAtEveryFrameStep) {
   for (float step : STEPS)
     for (const Case& c : cases)
       EXPECT_EQ(JudgedAt(c.at, step), c.hit) << "tap at " << c.at << " s, frames of " << step << " s";
+}
+
+// A timing offset of d ms judges each tap d ms before its stamp: both edges move by exactly d.
+TEST(TapTime, TheTimingOffsetShiftsBothEdgesByItsValue) {
+  for (int32_t ms : {30, -45, game::TimingOffset::MAX_MS}) {
+    double d = ms / 1000.0;
+    struct Case {
+      double at;
+      bool hit;
+    } cases[] = {
+        {ENTERS + d - 0.003, false}, {ENTERS + d + 0.003, true},
+        {LEAVES + d - 0.003, true},  {LEAVES + d + 0.003, false},
+    };
+    for (float step : STEPS)
+      for (const Case& c : cases)
+        EXPECT_EQ(JudgedAt(c.at, step, ms), c.hit) << "offset " << ms << " ms, tap at " << c.at << " s, frames of " << step;
+  }
+}
+
+TEST(TapTime, TheTimingOffsetMovesOnlyTheJudgementAndStaysInItsRange) {
+  BarScene s;
+  SetUpCrossing(s);
+  EXPECT_EQ(game::TimingOffset::Milliseconds(), 0) << "none stored";
+  EXPECT_EQ(game::TimingOffset::Set(80), 80);
+  EXPECT_EQ(s.tw.Prefs().GetInt(game::TimingOffset::KEY), 80) << "kept with the progress";
+  float x0 = s.MarkerObject().transform.Position().x;
+  s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, 0.01f);
+  s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
+  s.tw.World().Step(1.0f / 20);
+  EXPECT_NEAR(s.MarkerObject().transform.Position().x, x0 + MARKER_SPEED * 0.01f, 1e-5f) << "shown where the finger landed";
+
+  EXPECT_EQ(game::TimingOffset::Set(900), game::TimingOffset::MAX_MS);
+  EXPECT_EQ(game::TimingOffset::Set(-900), game::TimingOffset::MIN_MS);
+  s.tw.Prefs().SetInt(game::TimingOffset::KEY, 5000);  // a hand-edited progress file
+  EXPECT_EQ(game::TimingOffset::Milliseconds(), game::TimingOffset::MAX_MS);
+  EXPECT_TRUE(s.tw.LogContains("TimingOffset is 5000 ms, outside -200 to 200 ms"));
 }
 
 TEST(TapTime, TheMarkerStopsWhereTheFingerLanded) {
