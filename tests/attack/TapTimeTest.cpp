@@ -3,7 +3,11 @@
 // recording made at one step replays at another with the same results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -212,6 +216,39 @@ TEST(TapTime, ARecordingReplaysAtAnotherStepWithTheSameResults) {
     for (float step : STEPS)
       EXPECT_EQ(ReplayedAt(run.recording, step), run.hit) << "tap at " << t << " s replayed at frames of " << step << " s";
   }
+}
+
+// Not a check: the judgement's error against the tap's true time, for the README (run with
+// STRIKEBAR_MEASURE=1). "Frame start" is how taps were judged before they kept their time.
+TEST(TapTime, MeasuresTheJudgementErrorForTheDocs) {
+  if (!std::getenv("STRIKEBAR_MEASURE")) GTEST_SKIP() << "set STRIKEBAR_MEASURE=1 to measure";
+  std::mt19937_64 draws(11);  // the scenes seed the game's own draws
+  std::uniform_real_distribution<double> when(0.3, 1.2);
+  for (float step : {1.0f / 20, 1.0f / 60})
+    for (bool keepsTime : {false, true}) {
+      double sum = 0, largest = 0;
+      const int taps = 400;
+      for (int n = 0; n < taps; ++n) {
+        double at = when(draws);
+        BarScene s;
+        SetUpCrossing(s);
+        float x0 = s.MarkerObject().transform.Position().x;
+        TimedTap tap = PlaceTap(at, step);
+        for (int64_t f = 1; f <= tap.frame; ++f) {
+          if (f == tap.frame) {
+            s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, keepsTime ? tap.offset : 0.0f);
+            s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
+          }
+          s.tw.World().Step(step);
+        }
+        double judged = (s.MarkerObject().transform.Position().x - x0) / MARKER_SPEED;
+        double error = std::fabs(judged - at);
+        sum += error;
+        largest = std::max(largest, error);
+      }
+      std::printf("%.0f fps, %s: mean %.3f ms, largest %.3f ms over %d taps\n", 1 / step,
+                  keepsTime ? "at the tap's time" : "at the frame start", 1000 * sum / taps, 1000 * largest, taps);
+    }
 }
 
 }  // namespace
