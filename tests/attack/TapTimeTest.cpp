@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -47,20 +48,25 @@ TimedTap PlaceTap(double realTime, double step) {
   return {frame, static_cast<float>(realTime - static_cast<double>(frame - 1) * step)};
 }
 
-// Runs frames of `step` until the tap is judged; true for a hit.
-bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0) {
-  BarScene s;
-  SetUpCrossing(s);
-  if (timingOffsetMs != 0) game::TimingOffset::Set(timingOffsetMs);
-  int32_t score = s.Controller().score;
-  TimedTap tap = PlaceTap(realTime, step);
+// Frames of `step` up to the tap's, which latches the press; `afterFrame` runs after each.
+void StepThroughTap(BarScene& s, const TimedTap& tap, float step, const std::function<void()>& afterFrame = {}) {
   for (int64_t f = 1; f <= tap.frame; ++f) {
     if (f == tap.frame) {
       s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, tap.offset);
       s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
     }
     s.tw.World().Step(step);
+    if (afterFrame) afterFrame();
   }
+}
+
+// Runs frames of `step` until the tap is judged; true for a hit.
+bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0) {
+  BarScene s;
+  SetUpCrossing(s);
+  if (timingOffsetMs != 0) game::TimingOffset::Set(timingOffsetMs);
+  int32_t score = s.Controller().score;
+  StepThroughTap(s, PlaceTap(realTime, step), step);
   EXPECT_FALSE(s.Bar().canTap) << "the tap at " << realTime << " s was not judged";
   return s.Controller().score == score + 1;
 }
@@ -164,15 +170,7 @@ RecordedRun RecordTap(double realTime, float step) {
     platform::InputRecorder recorder(out, header);
     recorder.Attach(s.tw.World(), s.tw.Input());
     int32_t score = s.Controller().score;
-    TimedTap tap = PlaceTap(realTime, step);
-    for (int64_t f = 1; f <= tap.frame; ++f) {
-      if (f == tap.frame) {
-        s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, tap.offset);
-        s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
-      }
-      s.tw.World().Step(step);
-      recorder.EndFrame(s.tw.World());
-    }
+    StepThroughTap(s, PlaceTap(realTime, step), step, [&] { recorder.EndFrame(s.tw.World()); });
     recorder.Finish(s.tw.World());
     run.hit = s.Controller().score == score + 1;
   }
@@ -234,13 +232,8 @@ TEST(TapTime, MeasuresTheJudgementErrorForTheDocs) {
         SetUpCrossing(s);
         float x0 = s.MarkerObject().transform.Position().x;
         TimedTap tap = PlaceTap(at, step);
-        for (int64_t f = 1; f <= tap.frame; ++f) {
-          if (f == tap.frame) {
-            s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, keepsTime ? tap.offset : 0.0f);
-            s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
-          }
-          s.tw.World().Step(step);
-        }
+        if (!keepsTime) tap.offset = 0;  // as a press without its time was taken
+        StepThroughTap(s, tap, step);
         double judged = (s.MarkerObject().transform.Position().x - x0) / MARKER_SPEED;
         double error = std::fabs(judged - at);
         sum += error;
