@@ -9,7 +9,10 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Script.h"
 
-namespace platform { class Toggle; }
+namespace platform {
+class Text;
+class Toggle;
+}  // namespace platform
 
 namespace game {
 
@@ -29,6 +32,9 @@ class MenuControler : public platform::Script {
   platform::Ref<platform::SceneObject> coinShopPanel;
   platform::Ref<platform::Toggle> togleSound;
   platform::Ref<platform::Toggle> togleMusic;
+  // The settings' timing row: the stored offset, and the calibration screen it opens.
+  platform::Ref<platform::Text> timingOffsetText;
+  platform::Ref<platform::SceneObject> calibrationPanel;
   bool canExit = true;
   std::string moreGameUrl;
   // The "checking connection" notice, drawn for a frame before the probe blocks the game.
@@ -38,6 +44,8 @@ class MenuControler : public platform::Script {
   void TogleMusic();
   void OpenSetting();
   void HideSetting();
+  void OpenCalibration();
+  void ShowTimingOffset();
   void OpenDailyReward();
   void ShowStateNetworkPopup();
   void ShowBtnGroup();

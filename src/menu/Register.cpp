@@ -1,5 +1,6 @@
 // Registers the roster, menu and coin-offer classes.
 #include "menu/BonusCoinScript.h"
+#include "menu/CalibrationPanel.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/CharSelectionControlerOld.h"
@@ -25,5 +26,6 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<DailyCalendarView>("DailyCalendarView");
   r.Register<BonusCoinScript>("BonusCoinScript");
   r.Register<FreeCoinPanel>("FreeCoinPanel");
+  r.Register<CalibrationPanel>("CalibrationPanel");
 }
 }  // namespace game
