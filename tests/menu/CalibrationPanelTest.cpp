@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "attack/TimingOffset.h"
@@ -152,6 +153,37 @@ TEST_F(CalibrationPanelTest, TheMarkerCrossesTheLineOnEachBeat) {
     while (p.Clock() < at) tw.Step();
     float want = half % 2 ? 0.0f : (half % 4 == 2 ? p.travel : -p.travel);
     EXPECT_NEAR(marker.anchoredPosition.x, want, frameTravel + 0.01f) << half;
+  }
+}
+
+TEST_F(CalibrationPanelTest, EveryPartStaysOnItsCardAndTheButtonsApartAtEveryShape) {
+  OpenCalibration();
+  TapBeats({20, 20, 20, 20, 20, 20, 20, 20, 20, 20});  // the save button up too
+  ASSERT_TRUE(Shown(CARD + "/SaveButton"));
+  const char* buttons[] = {"BackButton", "AgainButton", "SaveButton"};
+  for (auto [w, h] : {std::pair{1280, 720}, {720, 1280}, {1024, 1024}, {2400, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    tw.Input().SetScreenSize(w, h);
+    platform::Rect card = Get<platform::UiRect>(CARD)->ScreenRect();
+    EXPECT_GE(card.min.x, 0);
+    EXPECT_GE(card.min.y, 0);
+    EXPECT_LE(card.max.x, w);
+    EXPECT_LE(card.max.y, h);
+    std::vector<platform::SceneObject*> parts{Find(CARD)};
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (platform::SceneObject* c : parts[i]->Children()) parts.push_back(c);
+      platform::Rect r = parts[i]->GetComponent<platform::UiRect>()->ScreenRect();
+      EXPECT_TRUE(r.min.x >= card.min.x - 0.5f && r.min.y >= card.min.y - 0.5f && r.max.x <= card.max.x + 0.5f &&
+                  r.max.y <= card.max.y + 0.5f)
+          << parts[i]->name;
+    }
+    for (int a = 0; a < 3; ++a)
+      for (int b = a + 1; b < 3; ++b) {
+        platform::Rect ra = Get<platform::UiRect>(CARD + "/" + buttons[a])->ScreenRect();
+        platform::Rect rb = Get<platform::UiRect>(CARD + "/" + buttons[b])->ScreenRect();
+        EXPECT_TRUE(ra.max.x <= rb.min.x || rb.max.x <= ra.min.x || ra.max.y <= rb.min.y || rb.max.y <= ra.min.y)
+            << buttons[a] << " and " << buttons[b];
+      }
   }
 }
 
