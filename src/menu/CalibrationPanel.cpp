@@ -96,15 +96,19 @@ void CalibrationPanel::ShowState() {
     return;
   }
   int32_t ms = *offer;
-  SetText(countText, ms == 0 ? "RIGHT ON TIME" : "YOUR TAPS LAND " + std::to_string(std::abs(ms)) + (ms > 0 ? " MS LATE" : " MS EARLY"));
+  std::string how = ms > 0 ? " MS LATE" : " MS EARLY";
+  SetText(countText, ms == 0 ? "RIGHT ON TIME" : "YOUR TAPS LAND " + std::to_string(std::abs(ms)) + how);
   SetText(resultText, "SAVE TO USE " + Signed(ms));
 }
 
-bool CalibrationPanel::Settled() const { return calibration_->Done() && clock_ - doneAt_ >= SETTLE_S; }
+bool CalibrationPanel::Settled() const {
+  return calibration_ && calibration_->Done() && clock_ - doneAt_ >= SETTLE_S;
+}
 
 void CalibrationPanel::Save() {
+  if (!Settled()) return;
   std::optional<int32_t> offer = calibration_->OfferedMs();
-  if (!offer || !Settled()) return;
+  if (!offer) return;
   SoundManager::PlayClick();
   int32_t kept = TimingOffset::Set(*offer);
   platform::Log::Info("CalibrationPanel: timing offset " + std::to_string(kept) + " ms stored");
@@ -112,7 +116,7 @@ void CalibrationPanel::Save() {
 }
 
 void CalibrationPanel::Again() {
-  if (calibration_->Done() && !Settled()) return;
+  if (!calibration_ || (calibration_->Done() && !Settled())) return;
   SoundManager::PlayClick();
   Restart();
 }
