@@ -2,6 +2,7 @@
 #include "attack/MovingPart.h"
 
 #include "attack/StatusBar.h"
+#include "attack/TimingOffset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -22,12 +23,24 @@ bool TapCounts() {
   return bar && bar->canTap && StatusBar::WorldTapForTheBar();
 }
 
-// The marker stops on the spot before the bar judges where it stands.
-void StopAndReport(MovingPart& marker) {
+// The marker stops where it stood when the finger landed, `into` seconds of scaled time after
+// the frame's start, on the same straight path the frame's step takes; the bar judges it there.
+void StopAndReport(MovingPart& marker, float into) {
+  platform::Transform& t = marker.GetTransform();
+  if (into > 0 && marker.moveSpeed != 0) {
+    platform::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x + marker.moveSpeed * into, p.y, 0});
+  }
   marker.lastSpeed = marker.moveSpeed;
   marker.moveSpeed = 0;
+  // The player's timing offset moves only the judgement: the bar judges where the marker stood
+  // that much earlier on the same straight path, and the marker is shown where the finger landed.
+  float earlier = marker.lastSpeed * TimingOffset::Seconds() * platform::Time::Scale();
+  platform::Vec3 shown = t.LocalPosition();
+  if (earlier != 0) t.SetLocalPosition({shown.x - earlier, shown.y, shown.z});
   if (StatusBar* bar = StatusBar::instance.Get()) bar->OnTapEvent();
   else platform::Log::Warning("MovingPart on " + marker.GetObject().Path() + ": no timing bar to judge the tap");
+  if (earlier != 0) t.SetLocalPosition(shown);
 }
 
 }  // namespace
@@ -64,8 +77,12 @@ platform::Routine MovingPart::ChangeDirectionThread() {
 
 void MovingPart::OnFrame() {
   // The desktop test key reports a tap whatever the bar or the match say.
-  if (Input::DevKeyDown(platform::Key::W) || TapCounts()) {
-    StopAndReport(*this);
+  if (Input::DevKeyDown(platform::Key::W)) {
+    StopAndReport(*this, platform::Time::ScaledIntoFrame(Input::KeyDownOffset(platform::Key::W)));
+    return;
+  }
+  if (TapCounts()) {
+    StopAndReport(*this, platform::Time::ScaledIntoFrame(Input::PointerDownOffset()));
     return;
   }
   platform::Transform& t = GetTransform();

@@ -8,6 +8,7 @@
 #include "common/MatchHooks.h"
 #include "common/TypeText.h"
 #include "defend/ArrowScript.h"
+#include "defend/DefendCounter.h"
 #include "fighters/EnemyControler.h"
 #include "fighters/PlayerControler.h"
 #include "platform/core/Log.h"
@@ -29,6 +30,12 @@ std::string MoveListController::TappedSide() {
   if (x > static_cast<float>(half)) return "right";
   if (x < static_cast<float>(half)) return "left";
   return {};
+}
+
+bool MoveListController::TapBeforeRunOut() const {
+  platform::SceneObject* counterObject = bossCounter.Get();
+  DefendCounter* counter = counterObject ? counterObject->GetComponent<DefendCounter>() : nullptr;
+  return !counter || !counterObject->ActiveSelf() || counter->RunningAt(platform::Input::PointerDownOffset());
 }
 
 void MoveListController::Describe(platform::ClassInfo<MoveListController>& c) {
@@ -102,7 +109,7 @@ void MoveListController::OnEnable() {
 
 // The whole screen counts, except a press that a widget took (the pause button).
 void MoveListController::OnFrame() {
-  if (!canPress || !platform::Input::WorldPointerDown() || MatchPaused()) return;
+  if (!canPress || !platform::Input::WorldPointerDown() || MatchPaused() || !TapBeforeRunOut()) return;
   std::string side = TappedSide();
   if (side.empty()) return;
   int32_t count = std::min(numArrow, static_cast<int32_t>(arrows.size()));

@@ -40,6 +40,8 @@ class MoveListController : public platform::Script {
   static bool MatchPaused();
   // "right" or "left" for the half of the screen tapped; empty for a tap on the middle line.
   static std::string TappedSide();
+  // This frame's tap landed while the countdown still ran (or there is none to run out).
+  bool TapBeforeRunOut() const;
 };
 
 }  // namespace game

@@ -5,11 +5,13 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/NetworkManager.h"
+#include "attack/TimingOffset.h"
 #include "audio/SoundManager.h"
 #include "data/DailyRewardSystem.h"
 #include "data/DataScript.h"
 #include "data/FighterRoster.h"
 #include "data/UiRefs.h"
+#include "menu/CalibrationPanel.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/FreeCoinPanel.h"
 #include "platform/core/Log.h"
@@ -36,6 +38,8 @@ void MenuControler::Describe(platform::ClassInfo<MenuControler>& c) {
   c.Field("coinShopPanel", &MenuControler::coinShopPanel);
   c.Field("togleSound", &MenuControler::togleSound);
   c.Field("togleMusic", &MenuControler::togleMusic);
+  c.Field("timingOffsetText", &MenuControler::timingOffsetText);
+  c.Field("calibrationPanel", &MenuControler::calibrationPanel);
   c.Field("canExit", &MenuControler::canExit);
   c.Field("moreGameUrl", &MenuControler::moreGameUrl);
   c.Field("checkingPanel", &MenuControler::checkingPanel);
@@ -46,6 +50,7 @@ void MenuControler::Describe(platform::ClassInfo<MenuControler>& c) {
   c.Operation("TogleMusic", &MenuControler::TogleMusic);
   c.Operation("OpenSetting", &MenuControler::OpenSetting);
   c.Operation("HideSetting", &MenuControler::HideSetting);
+  c.Operation("OpenCalibration", &MenuControler::OpenCalibration);
   c.Operation("OpenDailyReward", &MenuControler::OpenDailyReward);
   c.Operation("ShowStateNetworkPopup", &MenuControler::ShowStateNetworkPopup);
   c.Operation("ShowBtnGroup", &MenuControler::ShowBtnGroup);
@@ -90,7 +95,9 @@ void MenuControler::OnFrame() {
   // Another control (the sound button) may change a switch while the panel is up.
   RefreshSwitches();
   if (platform::Input::KeyDown(platform::Key::Back)) {
-    if (canExit) platform::Application::Quit();
+    CalibrationPanel* calibration = calibrationPanel ? calibrationPanel->GetComponent<CalibrationPanel>() : nullptr;
+    if (calibration && calibration->IsActiveAndEnabled()) calibration->Back();
+    else if (canExit) platform::Application::Quit();
     else SetActive(selectCharPanel, false);
   }
   if (platform::Input::DevKeyDown(platform::Key::R)) {
@@ -126,7 +133,18 @@ void MenuControler::OpenSetting() {
   SoundManager::PlayClick();
   // The switches show the sound manager's state, which the menu's sound button also changes.
   RefreshSwitches();
+  ShowTimingOffset();
   SetActive(settingPanel, true);
+}
+
+void MenuControler::OpenCalibration() {
+  SoundManager::PlayClick();
+  SetActive(calibrationPanel, true);
+}
+
+void MenuControler::ShowTimingOffset() {
+  int32_t ms = TimingOffset::Milliseconds();
+  SetText(timingOffsetText, (ms > 0 ? "+" : "") + std::to_string(ms) + " MS");
 }
 
 void MenuControler::HideSetting() {

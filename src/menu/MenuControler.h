@@ -33,6 +33,9 @@ class MenuControler : public platform::Script {
   platform::Ref<platform::SceneObject> coinShopPanel;
   platform::Ref<platform::Toggle> togleSound;
   platform::Ref<platform::Toggle> togleMusic;
+  // The settings' timing row: the stored offset, and the calibration screen it opens.
+  platform::Ref<platform::Text> timingOffsetText;
+  platform::Ref<platform::SceneObject> calibrationPanel;
   bool canExit = true;
   std::string moreGameUrl;
   // The "checking connection" notice, drawn for a frame before the probe blocks the game.
@@ -46,6 +49,8 @@ class MenuControler : public platform::Script {
   void TogleMusic();
   void OpenSetting();
   void HideSetting();
+  void OpenCalibration();
+  void ShowTimingOffset();
   void OpenDailyReward();
   void ShowStateNetworkPopup();
   void ShowBtnGroup();

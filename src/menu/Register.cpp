@@ -1,6 +1,7 @@
 // Registers the roster, menu and coin-offer classes.
 #include "menu/BannerHold.h"
 #include "menu/BonusCoinScript.h"
+#include "menu/CalibrationPanel.h"
 #include "menu/CharButton.h"
 #include "menu/CharSelectionControler.h"
 #include "menu/CharSelectionControlerOld.h"
@@ -31,5 +32,6 @@ void RegisterMenu(platform::Registry& r) {
   r.Register<NoAdsButton>("NoAdsButton");
   r.Register<RankingBoard>("RankingBoard");
   r.Register<BannerHold>("BannerHold");
+  r.Register<CalibrationPanel>("CalibrationPanel");
 }
 }  // namespace game

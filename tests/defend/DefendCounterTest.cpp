@@ -106,5 +106,52 @@ TEST(DefendCounter, APauseDoesNotShortenTheTimeLeft) {
   EXPECT_EQ(Calls(), (CallList{"SpecialAttack"}));
 }
 
+// Frames of 0.3 s on a 2 s limit: after six the dial has 0.2 s left, and the seventh runs it
+// out 0.2 s into the frame. A tap stamped before that moment counts; one after it does not.
+TEST(DefendCounter, ATapThatLandsBeforeTheDialRunsOutCounts) {
+  struct Case {
+    const char* what;
+    int rightBefore;  // arrows tapped right in earlier frames
+    bool wrong;       // the tap in the last frame is on the wrong side
+    float at;         // seconds into the last frame
+    CallList calls;   // after the exchange
+    Picture tapped;   // the picture of the arrow tapped in the last frame; NONE: left as dealt
+  } cases[] = {
+      {"last arrow in time", 2, false, 0.15f, {"SpecialAttack", "Defend"}, PRESSED_RIGHT},
+      {"last arrow too late", 2, false, 0.25f, {"SpecialAttack"}, NONE},
+      {"first arrow in time, the rest never comes", 0, false, 0.15f, {"SpecialAttack"}, PRESSED_RIGHT},
+      {"wrong side in time", 1, true, 0.15f, {"SpecialAttack"}, PRESSED_WRONG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DefendExchange ex;
+    ex.Counter().newSpeeds = {0.5f};
+    Calls().clear();
+    ex.Open();
+    for (int f = 0; f < 6; ++f) {
+      if (f < c.rightBefore) {
+        float w = static_cast<float>(platform::Input::ScreenWidth());
+        float x = ex.Expected() == "right" ? w * 0.75f : w * 0.25f;
+        ex.tw.Tap({x, 100});
+      }
+      ex.tw.World().Step(0.3f);
+    }
+    ASSERT_NEAR(ex.Counter().progress, 0.1f, 1e-5f);
+    ASSERT_EQ(ex.Row().currentStep, c.rightBefore);
+    float w = static_cast<float>(platform::Input::ScreenWidth());
+    bool right = (ex.Expected() == "right") != c.wrong;
+    ex.tw.Input().PointerPressed({right ? w * 0.75f : w * 0.25f, 100}, c.at);
+    ex.tw.Input().PointerReleased({right ? w * 0.75f : w * 0.25f, 100});
+    ex.tw.World().Step(0.3f);
+    if (c.tapped == NONE) EXPECT_TRUE(ex.Shown(c.rightBefore) == LEFT || ex.Shown(c.rightBefore) == RIGHT);
+    else EXPECT_EQ(ex.Shown(c.rightBefore), c.tapped);
+    ex.tw.World().Step(0.3f);
+    EXPECT_FALSE(ex.Row().canPress);
+    EXPECT_FALSE(ex.DialObject().ActiveSelf());
+    EXPECT_EQ(Calls(), c.calls);
+    EXPECT_EQ(ex.NewErrors(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace defendtest

@@ -16,4 +16,11 @@ void Time::SetScale(float scale) { State().scale = scale > 0 ? scale : 0; }
 uint64_t Time::Frame() { return State().frame; }
 float Time::FixedStep() { return State().fixedStep; }
 
+float Time::ScaledIntoFrame(float realOffset) {
+  const TimeState& t = State();
+  if (!(realOffset > 0) || !(t.realDelta > 0)) return 0;
+  if (realOffset >= t.realDelta) return t.delta;
+  return t.delta * (realOffset / t.realDelta);
+}
+
 }  // namespace platform

@@ -26,6 +26,9 @@ class Time {
   static void SetScale(float scale);  // negative values are treated as 0
   static uint64_t Frame();
   static float FixedStep();
+  // Scaled game time from this frame's start to a moment `realOffset` real seconds into it (an
+  // input's time): within 0 and Delta(), so a late-stamped event is at most at the frame's end.
+  static float ScaledIntoFrame(float realOffset);
 };
 
 }  // namespace platform

@@ -35,6 +35,17 @@ bool Input::KeyDown(Key key) {
   return i && !i->captured_ && i->keys_[static_cast<size_t>(key)];
 }
 
+float Input::PointerDownOffset() {
+  Input* i = Current();
+  return i && !i->captured_ && i->down_ ? i->downOffset_ : 0.0f;
+}
+
+float Input::KeyDownOffset(Key key) {
+  Input* i = Current();
+  if (!i || i->captured_ || key == Key::COUNT || !i->keys_[static_cast<size_t>(key)]) return 0.0f;
+  return i->keyOffsets_[static_cast<size_t>(key)];
+}
+
 bool Input::DevKeyDown(Key key) {
   Input* i = Current();
   return i && i->devKeys_ && KeyDown(key);
@@ -51,18 +62,26 @@ InputEvent Event(InputEvent::Kind kind, Vec2 at = {}, int width = 0, int height 
   return e;
 }
 
-InputEvent KeyEvent(InputEvent::Kind kind, Key key) {
+InputEvent KeyEvent(InputEvent::Kind kind, Key key, float offset = 0) {
   InputEvent e = Event(kind);
   e.key = key;
+  e.offset = offset;
   return e;
 }
 
+// A time within a frame is never before its start; NaN (a broken source) reads as the start.
+float CleanOffset(float offset) { return offset > 0 ? offset : 0.0f; }
+
 }  // namespace
 
-void Input::PointerPressed(Vec2 pixels) {
+void Input::PointerPressed(Vec2 pixels, float offset) {
+  offset = CleanOffset(offset);
+  if (!queuedDown_ || offset < queuedDownOffset_) queuedDownOffset_ = offset;
   queuedDown_ = true;
   queuedPosition_ = pixels;
-  Report(Event(InputEvent::Kind::PointerDown, pixels, width_, height_));
+  InputEvent e = Event(InputEvent::Kind::PointerDown, pixels, width_, height_);
+  e.offset = offset;
+  Report(e);
 }
 void Input::PointerReleased(Vec2 pixels) {
   queuedUp_ = true;
@@ -71,10 +90,13 @@ void Input::PointerReleased(Vec2 pixels) {
 }
 // Not reported: nothing reads the pointer between a press and its release.
 void Input::PointerMoved(Vec2 pixels) { queuedPosition_ = pixels; }
-void Input::KeyPressed(Key key) {
+void Input::KeyPressed(Key key, float offset) {
   if (key == Key::COUNT) return;
-  queuedKeys_[static_cast<size_t>(key)] = true;
-  Report(KeyEvent(InputEvent::Kind::KeyDown, key));
+  offset = CleanOffset(offset);
+  auto k = static_cast<size_t>(key);
+  if (!queuedKeys_[k] || offset < queuedKeyOffsets_[k]) queuedKeyOffsets_[k] = offset;
+  queuedKeys_[k] = true;
+  Report(KeyEvent(InputEvent::Kind::KeyDown, key, offset));
 }
 void Input::KeyReleased(Key key) {
   if (key == Key::COUNT) return;
@@ -103,9 +125,9 @@ void Input::Inject(const InputEvent& e) {
     at = {e.at.x * static_cast<float>(width_) / static_cast<float>(e.width),
           e.at.y * static_cast<float>(height_) / static_cast<float>(e.height)};
   switch (e.kind) {
-    case InputEvent::Kind::PointerDown: PointerPressed(at); break;
+    case InputEvent::Kind::PointerDown: PointerPressed(at, e.offset); break;
     case InputEvent::Kind::PointerUp: PointerReleased(at); break;
-    case InputEvent::Kind::KeyDown: KeyPressed(e.key); break;
+    case InputEvent::Kind::KeyDown: KeyPressed(e.key, e.offset); break;
     case InputEvent::Kind::KeyUp: KeyReleased(e.key); break;
     case InputEvent::Kind::Focus: FocusChanged(e.focused); break;
     case InputEvent::Kind::Resize: SetScreenSize(e.width, e.height); break;
@@ -134,17 +156,22 @@ void Input::BeginFrame(World& world) {
   if (down_) held_ = true;
   if (up_) held_ = false;
   position_ = queuedPosition_;
+  downOffset_ = down_ ? queuedDownOffset_ : 0.0f;
   keys_ = queuedKeys_;
+  keyOffsets_ = queuedKeyOffsets_;
   claimed_ = fromKey_ = false;
   if (!down_)
     for (const TapBinding& b : tapBindings_)
       if (keys_[static_cast<size_t>(b.key)]) {
         down_ = up_ = fromKey_ = true;
         position_ = {b.screenFraction.x * width_, b.screenFraction.y * height_};
+        downOffset_ = keyOffsets_[static_cast<size_t>(b.key)];
         break;
       }
   queuedDown_ = queuedUp_ = false;
+  queuedDownOffset_ = 0;
   queuedKeys_.fill(false);
+  queuedKeyOffsets_.fill(0.0f);
   std::vector<bool> focus;
   focus.swap(queuedFocus_);
   for (bool f : focus) world.ApplicationFocus(f);

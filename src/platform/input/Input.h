@@ -46,16 +46,22 @@ class Input : public System {
   static bool PointerHeld();
   static Vec2 PointerPosition();
   static bool KeyDown(Key key);
+  // When this frame's press (or key down) happened: seconds of real time after the frame's start,
+  // from 0 up to the frame's real step. 0 when nothing went down.
+  static float PointerDownOffset();
+  static float KeyDownOffset(Key key);
   // The desktop test keys (W, Space, D, R) count only when dev keys are switched on.
   static bool DevKeyDown(Key key);
   static int ScreenWidth();
   static int ScreenHeight();
 
   // --- what backends and tests write ---
-  void PointerPressed(Vec2 pixels);
+  // `offset`: seconds of real time after the start of the frame that will latch the event (a
+  // frame starts where the previous one ended); the earliest press of a frame is the one judged.
+  void PointerPressed(Vec2 pixels, float offset = 0);
   void PointerReleased(Vec2 pixels);
   void PointerMoved(Vec2 pixels);
-  void KeyPressed(Key key);
+  void KeyPressed(Key key, float offset = 0);
   void KeyReleased(Key key);  // only reported: no script reads a key's release
   void SetScreenSize(int width, int height);
   // Scripts hear it (OnApplicationFocus) as the next frame starts, in the order it came.
@@ -109,13 +115,17 @@ class Input : public System {
   // Queued since the last frame.
   bool queuedDown_ = false, queuedUp_ = false;
   Vec2 queuedPosition_;
+  float queuedDownOffset_ = 0;
   std::array<bool, static_cast<size_t>(Key::COUNT)> queuedKeys_{};
+  std::array<float, static_cast<size_t>(Key::COUNT)> queuedKeyOffsets_{};
   std::vector<bool> queuedFocus_;
   std::function<void(const InputEvent&)> observer_;
   // Latched for this frame.
   bool down_ = false, up_ = false, held_ = false, claimed_ = false, fromKey_ = false;
   Vec2 position_;
+  float downOffset_ = 0;
   std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
+  std::array<float, static_cast<size_t>(Key::COUNT)> keyOffsets_{};
   int width_ = 1280, height_ = 720;
   SafeInsets safeInsets_;
   bool devKeys_ = false;

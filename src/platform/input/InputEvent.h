@@ -15,6 +15,9 @@ struct InputEvent {
   int width = 0, height = 0;  // pointer events: the screen size then; Resize: the new size
   Key key{};                  // key events
   bool focused = false;       // Focus
+  // Presses and key downs: seconds of real time after the start of the frame that latches the
+  // event, when it happened. 0 when the source cannot tell (the built-in player, an old recording).
+  float offset = 0;
 };
 
 }  // namespace platform

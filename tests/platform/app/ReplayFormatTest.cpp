@@ -97,6 +97,54 @@ TEST(ReplayFormat, AFileCutShortStillReads) {
   EXPECT_EQ(std::get<Replay>(parsed).events.size(), 1u);
 }
 
+// Presses and key downs keep their time within the frame; a file of the first version has none,
+// and each of its events is at its frame's start.
+TEST(ReplayFormat, PressTimesRoundTripAndOldFilesReadAtTheFrameStart) {
+  test::TestWorld tw;
+  std::ostringstream text;
+  InputRecorder recorder(text, ReplayHeader{});
+  recorder.Attach(tw.World(), tw.Input());
+  tw.Input().PointerPressed({1, 2}, 0.0125f);
+  tw.Input().KeyPressed(Key::Up, 0.003f);
+  tw.Input().KeyPressed(Key::Enter);
+  tw.World().Step(1.0f / 60);
+  recorder.EndFrame(tw.World());
+  recorder.Finish(tw.World());
+  EXPECT_NE(text.str().find("\"version\":2"), std::string::npos);
+  auto parsed = ParseReplay(text.str());
+  ASSERT_TRUE(std::holds_alternative<Replay>(parsed)) << std::get<ReplayError>(parsed).message;
+  const Replay& r = std::get<Replay>(parsed);
+  ASSERT_EQ(r.events.size(), 3u);
+  EXPECT_FLOAT_EQ(r.events[0].event.offset, 0.0125f);
+  EXPECT_FLOAT_EQ(r.events[1].event.offset, 0.003f);
+  EXPECT_FLOAT_EQ(r.events[2].event.offset, 0);
+
+  auto old = ParseReplay(WithHeader(R"({"f":3,"e":"down","x":1,"y":1,"w":9,"h":9})"));
+  ASSERT_TRUE(std::holds_alternative<Replay>(old)) << std::get<ReplayError>(old).message;
+  EXPECT_FLOAT_EQ(std::get<Replay>(old).events.at(0).event.offset, 0);
+}
+
+// Events keep their real time at another step: 2 frames of 1/60 s plus 5 ms is 38.3 ms, which at
+// frames of 1/20 s is 38.3 ms into the first.
+TEST(ReplayFormat, RetimingKeepsEachEventsRealTime) {
+  Replay r;
+  r.header.step = 1.0f / 60;
+  InputEvent down;
+  down.offset = 0.005f;
+  r.events = {{3, down}, {40, down}};
+  r.steps = {{10, 1.0f / 30}};  // frames 10 on run at 1/30 s
+  r.lastFrame = 50;
+  Replay at20 = RetimedReplay(r, 1.0f / 20);
+  EXPECT_FLOAT_EQ(at20.header.step, 1.0f / 20);
+  EXPECT_TRUE(at20.steps.empty());
+  EXPECT_EQ(at20.events[0].frame, 1);
+  EXPECT_NEAR(at20.events[0].event.offset, 2.0 / 60 + 0.005, 1e-6);
+  // 9 frames of 1/60 s and 30 of 1/30 s: 1.15 s, plus 5 ms, is 5 ms into the 24th frame of 1/20 s.
+  EXPECT_EQ(at20.events[1].frame, 24);
+  EXPECT_NEAR(at20.events[1].event.offset, 0.005, 1e-5);
+  EXPECT_EQ(at20.lastFrame, 1 + static_cast<int64_t>((9.0 / 60 + 40.0 / 30) / (1.0 / 20)));
+}
+
 TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
   struct Case {
     const char* what;
@@ -109,6 +157,10 @@ TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
       {"another format", R"({"format":"other","version":1})", 1, "not a replay file"},
       {"another version", R"({"format":"strikebar-replay","version":7})", 1, "another version"},
       {"header without seed", R"({"format":"strikebar-replay","version":1,"scene":"1"})", 1, "\"seed\""},
+      {"press time past any frame", WithHeader(R"({"f":3,"e":"down","x":1,"y":1,"w":9,"h":9,"t":1.5})"), 2,
+       "\"t\" must be seconds within the frame"},
+      {"press time before its frame", WithHeader(R"({"f":3,"e":"key","key":"Up","down":true,"t":-0.01})"), 2,
+       "\"t\" must be seconds within the frame"},
       {"damaged line", WithHeader("{\"f\":3,\"e\":\"down\",\"x\":1\n"), 2, "not a JSON object"},
       {"unknown event", WithHeader(R"({"f":3,"e":"swipe"})"), 2, "unknown event \"swipe\""},
       {"unknown key", WithHeader(R"({"f":3,"e":"key","key":"F13","down":true})"), 2, "unknown key \"F13\""},

@@ -207,3 +207,36 @@ TEST_F(Translator, ControllerHotPlugIsHandedToTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press keeps how long after the frame's start SDL stamped it, on SDL's own millisecond clock.
+TEST_F(Translator, PressesKeepTheirTimeAfterTheFrameStart) {
+  struct Case {
+    const char* what;
+    Uint32 frameStart, stamp;
+    float offset;
+  } cases[] = {
+      {"12 ms into the frame", 5000, 5012, 0.012f},
+      {"before any frame", 0, 5012, 0},
+      {"stamped before the start", 5000, 4990, 0},
+      {"across the clock's wrap", 0xfffffff0u, 0x00000004u, 0.020f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    translator.SetFrameStart(c.frameStart);
+    SDL_Event mouse = Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+    mouse.button.timestamp = c.stamp;
+    Send(mouse);
+    SDL_Event key = KeyEvent(SDLK_RETURN);
+    key.key.timestamp = c.stamp;
+    Send(key);
+    Latch();
+    EXPECT_NEAR(Input::PointerDownOffset(), c.offset, 1e-6f);
+    EXPECT_NEAR(Input::KeyDownOffset(Key::Enter), c.offset, 1e-6f);
+    Send(Mouse(SDL_MOUSEBUTTONUP, 100, 50));
+    Latch();
+  }
+}
+
+}  // namespace

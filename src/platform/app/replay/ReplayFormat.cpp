@@ -1,9 +1,47 @@
 // Lines of a replay file, written as compact JSON objects.
 #include "platform/app/replay/ReplayFormat.h"
 
+#include <algorithm>
+
 #include "platform/input/Input.h"
 
 namespace platform {
+
+Replay RetimedReplay(const Replay& replay, float step) {
+  Replay out = replay;
+  out.header.step = step;
+  out.steps.clear();
+  // Real time at the start of each event's frame, walking the recorded steps frame by frame.
+  double frameStart = 0;
+  int64_t frame = 1;
+  float current = replay.header.step;
+  size_t nextStep = 0;
+  int64_t last = 1;
+  for (ReplayEvent& e : out.events) {
+    for (; frame < e.frame; ++frame) {
+      for (; nextStep < replay.steps.size() && replay.steps[nextStep].frame <= frame; ++nextStep)
+        current = replay.steps[nextStep].step;
+      frameStart += current;
+    }
+    double at = frameStart + e.event.offset;
+    auto moved = static_cast<int64_t>(at / step) + 1;
+    double offset = at - static_cast<double>(moved - 1) * step;
+    if (offset < 0) offset = 0;
+    moved = std::max(moved, last);  // keeps the events in their order
+    last = moved;
+    e.frame = moved;
+    e.event.offset = static_cast<float>(offset);
+  }
+  if (out.lastFrame) {
+    for (; frame < *out.lastFrame; ++frame) {
+      for (; nextStep < replay.steps.size() && replay.steps[nextStep].frame <= frame; ++nextStep)
+        current = replay.steps[nextStep].step;
+      frameStart += current;
+    }
+    out.lastFrame = std::max(last, static_cast<int64_t>(frameStart / step) + 1);
+  }
+  return out;
+}
 
 nlohmann::ordered_json HeaderToJson(const ReplayHeader& h) {
   nlohmann::ordered_json j = {{"format", REPLAY_FORMAT},  {"version", REPLAY_VERSION},
@@ -27,6 +65,7 @@ nlohmann::ordered_json EventToJson(const ReplayEvent& r) {
       j["y"] = e.at.y;
       j["w"] = e.width;
       j["h"] = e.height;
+      if (e.kind == InputEvent::Kind::PointerDown && e.offset > 0) j["t"] = e.offset;
       break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
@@ -38,6 +77,7 @@ nlohmann::ordered_json EventToJson(const ReplayEvent& r) {
         j["key"] = KeyName(e.key);
       }
       j["down"] = e.kind == InputEvent::Kind::KeyDown;
+      if (e.kind == InputEvent::Kind::KeyDown && e.offset > 0) j["t"] = e.offset;
       break;
     case InputEvent::Kind::Focus:
       j["e"] = "focus";

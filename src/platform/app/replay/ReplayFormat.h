@@ -15,7 +15,10 @@
 namespace platform {
 
 constexpr const char* REPLAY_FORMAT = "strikebar-replay";
-constexpr int REPLAY_VERSION = 1;
+// 2: presses and key downs may carry "t", their time after the start of their frame. A version 1
+// file is still read, every event then at its frame's start.
+constexpr int REPLAY_VERSION = 2;
+constexpr int OLDEST_REPLAY_VERSION = 1;
 
 struct ReplayHeader {
   uint64_t seed = 0;
@@ -58,6 +61,11 @@ struct Replay {
   std::vector<HttpAnswer> http;  // in the order they were asked for
   std::optional<int64_t> lastFrame;  // from the end line; absent when the run never ended cleanly
 };
+
+// The same run's input at another real step: each event keeps its real time (its frame's start
+// plus its offset) and lands in the frame of `step` that holds that time. The recorded step
+// changes are dropped, every frame then runs at `step`. The HTTP answers keep their frames.
+Replay RetimedReplay(const Replay& replay, float step);
 
 nlohmann::ordered_json HeaderToJson(const ReplayHeader& h);
 nlohmann::ordered_json EventToJson(const ReplayEvent& e);

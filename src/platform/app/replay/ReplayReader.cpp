@@ -48,9 +48,9 @@ ReplayHeader ReadHeader(const json& j) {
   auto format = j.find("format");
   if (format == j.end() || *format != REPLAY_FORMAT) throw Bad{"not a replay file (no \"format\": \"strikebar-replay\")"};
   const json& version = Need(j, "version", &json::is_number_integer, "a whole number");
-  if (version != REPLAY_VERSION)
+  if (version < OLDEST_REPLAY_VERSION || version > REPLAY_VERSION)
     throw Bad{"made by another version of the game (format version " + version.dump() + "; this one reads " +
-              std::to_string(REPLAY_VERSION) + ")"};
+              std::to_string(OLDEST_REPLAY_VERSION) + " to " + std::to_string(REPLAY_VERSION) + ")"};
   ReplayHeader h;
   h.seed = Need(j, "seed", &json::is_number_unsigned, "a whole number from 0").get<uint64_t>();
   h.scene = Need(j, "scene", &json::is_string, "a scene index or name").get<std::string>();
@@ -97,6 +97,14 @@ HttpAnswer ReadHttp(const json& j, int64_t frame) {
   return a;
 }
 
+// When a press happened within its frame: seconds from 0 to 1 (no frame is longer).
+float OffsetIn(const json& j) {
+  if (!j.contains("t")) return 0;
+  float t = Finite(j, "t");
+  if (!(t >= 0 && t <= 1)) throw Bad{"\"t\" must be seconds within the frame, from 0 to 1"};
+  return t;
+}
+
 // One line after the header, into `out`; `frame` is its frame.
 void ReadLine(const json& j, int64_t frame, Replay& out) {
   std::string e = Need(j, "e", &json::is_string, "an event name").get<std::string>();
@@ -107,10 +115,12 @@ void ReadLine(const json& j, int64_t frame, Replay& out) {
     ev.at = {Finite(j, "x"), Finite(j, "y")};
     ev.width = Size(j, "w");
     ev.height = Size(j, "h");
+    if (ev.kind == InputEvent::Kind::PointerDown) ev.offset = OffsetIn(j);
   } else if (e == "key" || e == "button") {
     bool down = Need(j, "down", &json::is_boolean, "true or false").get<bool>();
     ev.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
     ev.key = e == "key" ? KeyNamed(j, "key", false) : KeyNamed(j, "button", true);
+    if (down) ev.offset = OffsetIn(j);
   } else if (e == "focus") {
     ev.kind = InputEvent::Kind::Focus;
     ev.focused = Need(j, "focused", &json::is_boolean, "true or false").get<bool>();

@@ -59,6 +59,14 @@ Key SdlEventTranslator::ButtonFor(SDL_GameControllerButton button) {
   }
 }
 
+float SdlEventTranslator::OffsetOf(uint32_t timestamp) const {
+  if (frameStart_ == 0) return 0;
+  // Unsigned difference: right across the clock's wrap; a stamp before the start reads as 0.
+  uint32_t after = timestamp - frameStart_;
+  if (after > 0x7fffffffu) return 0;
+  return static_cast<float>(after) / 1000.0f;
+}
+
 SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World&) {
   Requests requests;
   switch (event.type) {
@@ -78,7 +86,8 @@ SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& even
     // Touch also arrives as synthetic mouse events; the finger events are the ones we use.
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-        input.PointerPressed(WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        input.PointerPressed(WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+                             OffsetOf(event.button.timestamp));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
@@ -92,7 +101,8 @@ SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& even
       TranslateFinger(event, input);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      input.KeyPressed(ButtonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button)));
+      input.KeyPressed(ButtonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+                       OffsetOf(event.cbutton.timestamp));
       break;
     case SDL_CONTROLLERBUTTONUP:
       input.KeyReleased(ButtonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button)));
@@ -118,7 +128,7 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, Input& input
     return;
   }
   if (code == SDLK_F11) requests.toggleFullscreen = true;
-  input.KeyPressed(KeyFor(code));
+  input.KeyPressed(KeyFor(code), OffsetOf(key.timestamp));
 }
 
 void SdlEventTranslator::TranslateFinger(const SDL_Event& event, Input& input) {
@@ -128,7 +138,7 @@ void SdlEventTranslator::TranslateFinger(const SDL_Event& event, Input& input) {
     if (fingerActive_) return;
     fingerActive_ = true;
     finger_ = f.fingerId;
-    input.PointerPressed(at);
+    input.PointerPressed(at, OffsetOf(f.timestamp));
     return;
   }
   if (!fingerActive_ || f.fingerId != finger_) return;

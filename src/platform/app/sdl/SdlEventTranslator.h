@@ -26,6 +26,10 @@ class SdlEventTranslator {
   // Window coordinates (mouse) and drawable pixels differ on high-DPI screens.
   void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
   Requests Translate(const SDL_Event& event, Input& input, World& world);
+  // SDL's clock (milliseconds) when the frame that will latch the coming events started: a press
+  // keeps how long after that start its event was stamped. Before the first frame, 0.
+  void SetFrameStart(uint32_t ticks) { frameStart_ = ticks; }
+  float OffsetOf(uint32_t timestamp) const;
 
   // Window coordinates (y down) to drawable pixels from the bottom-left, at pixel centres.
   Vec2 WindowToPixels(float x, float y) const;
@@ -37,6 +41,7 @@ class SdlEventTranslator {
 
  private:
   void TranslateKey(const SDL_KeyboardEvent& key, Input& input, Requests& requests);
+  uint32_t frameStart_ = 0;
   void TranslateFinger(const SDL_Event& event, Input& input);
   static void TranslateWindow(const SDL_WindowEvent& window, Input& input, Requests& requests);
 

@@ -172,6 +172,13 @@ void SdlWindow::Apply(const SdlEventTranslator::Requests& r) {
   if (r.controllerRemoved >= 0) pads_.Removed(r.controllerRemoved);
 }
 
+float SdlWindow::MeasureFrame() {
+  float step = timer_.Measure();
+  // The page's DOM events reach us through SDL too, stamped with this same clock.
+  translator_.SetFrameStart(SDL_GetTicks());
+  return step;
+}
+
 bool SdlWindow::PumpEvents(World& world, bool liveInput) {
   Input* input = liveInput ? world.GetSystem<Input>() : nullptr;
   Input spare;  // a world without (live) input still gets its quit events

@@ -51,7 +51,8 @@ class SdlWindow {
   // input (a replay) the events still close the window but reach no script.
   bool PumpEvents(World& world, bool liveInput = true);
   // Real seconds since the previous call, capped at 1/20 s.
-  float MeasureFrame() { return timer_.Measure(); }
+  // The events pumped next are timed from this moment, the end of this frame's interval.
+  float MeasureFrame();
   // Sleeps until the frame limiter lets the next frame start.
   void PaceFrame() { limiter_.Wait(); }
   double FrameRateLimit() const { return limiter_.Rate(); }
