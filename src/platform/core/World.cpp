@@ -29,7 +29,8 @@ World::~World() {
     if (r->handle) r->handle.destroy();
   routines_.clear();
   // Parts leaving now must see that nothing stays: no reports to objects that are going too.
-  for (auto& o : objects_) o->destroyed_ = true;
+  for (auto& o : objects_)
+    if (o) o->destroyed_ = true;
   for (Component* c : components_)
     if (c) c->OnDetach();
   components_.clear();
@@ -174,7 +175,7 @@ bool World::IsPersistent(const SceneObject* object) const {
 
 void World::DestroyAllForLoad() {
   for (auto& o : objects_)
-    if (!o->parent_ && !o->persistent_ && !o->destroyed_) Destroy(o.get());
+    if (o && !o->parent_ && !o->persistent_ && !o->destroyed_) Destroy(o.get());
   ProcessDestroyed();
 }
 
@@ -182,7 +183,7 @@ SceneObject* World::Find(const std::string& nameOrPath) const {
   size_t slash = nameOrPath.find('/');
   std::string first = nameOrPath.substr(0, slash);
   for (auto& o : objects_) {
-    if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
+    if (!o || o->destroyed_ || !o->ActiveInHierarchy()) continue;
     if (slash == std::string::npos) {
       if (o->name == nameOrPath) return o.get();
     } else if (!o->parent_ && o->name == first) {
@@ -195,21 +196,21 @@ SceneObject* World::Find(const std::string& nameOrPath) const {
 
 SceneObject* World::FindWithTag(const std::string& tag) const {
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) return o.get();
+    if (o && !o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) return o.get();
   return nullptr;
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
   std::vector<SceneObject*> out;
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) out.push_back(o.get());
+    if (o && !o->destroyed_ && o->tag == tag && o->ActiveInHierarchy()) out.push_back(o.get());
   return out;
 }
 
 std::vector<SceneObject*> World::Roots() const {
   std::vector<SceneObject*> out;
   for (auto& o : objects_)
-    if (!o->parent_) out.push_back(o.get());
+    if (o && !o->parent_) out.push_back(o.get());
   return out;
 }
 
@@ -424,8 +425,11 @@ void World::ProcessDestroyed() {
       });
     for (SceneObject* o : doomed) FreeObject(o);
   }
-  if (freedSomething_) {
-    freedSomething_ = false;
+  // The lists close up once a quarter of the objects are holes: a sweep renumbers everything
+  // after the first hole, a write into every object and component, and a busy world frees some
+  // every frame. The passes skip holes meanwhile, in the same order.
+  if (freedObjects_ > 0 && freedObjects_ * 4 >= objects_.size()) {
+    freedObjects_ = 0;
     SweepFreed();
   }
 }
@@ -467,8 +471,10 @@ void World::FreeObject(SceneObject* object, bool unlinkFromParent) {
     if (c->frameSlot_ >= 0) frameComponents_[static_cast<size_t>(c->frameSlot_)] = nullptr;
     if (c->pendingSlot_ >= 0) pendingFirstFrames_[static_cast<size_t>(c->pendingSlot_)] = nullptr;
   }
-  if (object->slot_ >= 0) objects_[static_cast<size_t>(object->slot_)].reset();
-  freedSomething_ = true;
+  if (object->slot_ >= 0) {
+    objects_[static_cast<size_t>(object->slot_)].reset();
+    ++freedObjects_;
+  }
 }
 
 void World::Compact() {

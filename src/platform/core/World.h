@@ -102,7 +102,7 @@ class World {
   bool RoutineReady(const RoutineEntry& e, bool endOfFrame) const;
   void Resume(RoutineEntry& e);
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null once freed, until swept
   std::vector<Component*> components_;                // creation order; null once freed
   std::vector<Component*> frameComponents_;           // those with OnFrame, creation order
   std::vector<Component*> pendingFirstFrames_;        // not yet had their first frame
@@ -117,7 +117,7 @@ class World {
   std::unordered_map<std::type_index, System*> systemsByType_;
   TimeState time_;
   double physicsAccumulator_ = 0;
-  bool freedSomething_ = false;
+  size_t freedObjects_ = 0;  // holes in objects_
 };
 
 template <class T>
@@ -151,7 +151,7 @@ namespace platform {
 template <class T>
 T* World::FindObjectOfType() const {
   for (auto& o : objects_)
-    if (!o->IsDestroyed() && o->ActiveInHierarchy())
+    if (o && !o->IsDestroyed() && o->ActiveInHierarchy())
       if (T* t = o->GetComponent<T>()) return t;
   return nullptr;
 }

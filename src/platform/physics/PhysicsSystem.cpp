@@ -48,6 +48,20 @@ bool SamePose(const b2Body& b, const Pose2D& pose) {
 
 void Place(b2Body& b, const Pose2D& pose) { b.SetTransform({pose.position.x, pose.position.y}, pose.angle); }
 
+}  // namespace
+
+const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
+  const Transform& t = rb.GetTransform();
+  if (!rb.poseKnown_ || t.WorldStamp() != rb.poseStamp_) {
+    rb.pose_ = Pose2D::Of(t);  // leaves the world values fresh, so the stamp read now is theirs
+    rb.poseStamp_ = t.WorldStamp();
+    rb.poseKnown_ = true;
+  }
+  return rb.pose_;
+}
+
+namespace {
+
 
 }  // namespace
 
@@ -85,9 +99,11 @@ void PhysicsSystem::Remove(Collider2D& c) {
   DestroyFixture(c);
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
-  if (c.slot_ >= 0) colliders_[static_cast<size_t>(c.slot_)] = nullptr;
+  if (c.slot_ >= 0) {
+    colliders_[static_cast<size_t>(c.slot_)] = nullptr;
+    ++holes_;
+  }
   c.slot_ = -1;
-  removedSome_ = true;
 }
 
 void PhysicsSystem::Add(Rigidbody2D& rb) {
@@ -107,9 +123,11 @@ void PhysicsSystem::Remove(Rigidbody2D& rb) {
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
   }
-  if (rb.slot_ >= 0) bodies_[static_cast<size_t>(rb.slot_)] = nullptr;
+  if (rb.slot_ >= 0) {
+    bodies_[static_cast<size_t>(rb.slot_)] = nullptr;
+    ++holes_;
+  }
   rb.slot_ = -1;
-  removedSome_ = true;
 }
 
 void PhysicsSystem::EndOverlaps(Collider2D& c, bool deliverLeaves) { triggers_.Forget(c, deliverLeaves); }
@@ -126,9 +144,12 @@ void PhysicsSystem::FixedStep(World&, float step) {
   triggers_.Update(*world_, loose_, colliders_);
 }
 
+// The lists close up only once a quarter of them are holes: each sweep renumbers every item
+// after the first hole, a write into every body and box, and projectiles die every step. The
+// passes skip the holes meanwhile, in the same order.
 void PhysicsSystem::SweepRemoved() {
-  if (!removedSome_) return;
-  removedSome_ = false;
+  if (holes_ == 0 || holes_ * 4 < bodies_.size() + colliders_.size()) return;
+  holes_ = 0;
   auto sweep = [](auto& list) {
     size_t kept = 0;
     for (auto* item : list)
@@ -143,17 +164,20 @@ void PhysicsSystem::SweepRemoved() {
 }
 
 void PhysicsSystem::Sync() {
-  SweepRemoved();  // removals leave holes; one pass here keeps each removal O(1)
-  for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
-  for (Collider2D* c : colliders_) SyncCollider(*c);
-  for (Rigidbody2D* rb : bodies_) FinishBody(*rb);
+  SweepRemoved();  // removals leave holes; closing them now and then keeps each removal O(1)
+  for (Rigidbody2D* rb : bodies_)
+    if (rb) SyncBody(*rb);
+  for (Collider2D* c : colliders_)
+    if (c) SyncCollider(*c);
+  for (Rigidbody2D* rb : bodies_)
+    if (rb) FinishBody(*rb);
   SyncLoose();
 }
 
 void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   bool live = Live(rb.Object());
   Transform& t = rb.GetTransform();
-  if (!rb.body_) CreateBody(rb, Pose2D::Of(t));
+  if (!rb.body_) CreateBody(rb, PoseOf(rb));
   ApplyBodySettings(rb);
   b2Body& b = *rb.body_;
   // A kinematic body waits for FinishBody, which knows whether its boxes leave it loose: boxes put
@@ -161,7 +185,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   bool enabled = live && !rb.loose_;
   if (b.IsEnabled() != enabled && !(enabled && b.GetType() == b2_kinematicBody)) b.SetEnabled(enabled);
   if (!live) return;  // a body being torn down needs no pose
-  Pose2D pose = Pose2D::Of(t);
+  const Pose2D& pose = PoseOf(rb);
   if (b.GetType() == b2_dynamicBody) {
     if (t.Version() != rb.version_) {
       Place(b, pose);
@@ -237,7 +261,8 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
   Rigidbody2D* rb = c.AttachedRigidbody();
   // Only a standing box or a new own body needs the pose of a box that stands in nothing.
   bool posed = Live(c.Object()) || (!rb && !c.ownBody_);
-  Pose2D pose = posed ? Pose2D::Of(c.GetTransform()) : Pose2D{};
+  // A collider's rigid body is on its own object: the same transform, so the same pose.
+  Pose2D pose = !posed ? Pose2D{} : rb ? PoseOf(*rb) : Pose2D::Of(c.GetTransform());
   b2Body* host = nullptr;
   if (rb && rb->body_) {
     host = rb->body_;
@@ -345,9 +370,11 @@ void PhysicsSystem::WriteBack() {
     b2Vec2 p = b->GetPosition();
     t.SetPosition({p.x, p.y, t.Position().z});
     if (!rb->fixedRotation) {
-      Pose2D pose = Pose2D::Of(t);
-      if (std::fabs(std::remainder(b->GetAngle() - pose.angle, 2 * b2_pi)) > 1e-6f)
-        t.SetRotation(Pose2D::RotationFor(b->GetAngle(), pose.facingRight));
+      const Pose2D& pose = PoseOf(*rb);
+      // Most bodies did not turn: an equal angle needs no remainder sums.
+      float angle = b->GetAngle();
+      if (angle != pose.angle && std::fabs(std::remainder(angle - pose.angle, 2 * b2_pi)) > 1e-6f)
+        t.SetRotation(Pose2D::RotationFor(angle, pose.facingRight));
     }
     rb->version_ = t.Version();
   }

@@ -73,6 +73,7 @@ class PhysicsSystem : public System {
 
  private:
   void Sync();
+  static const Pose2D& PoseOf(Rigidbody2D& rb);
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   void FinishBody(Rigidbody2D& rb);
@@ -93,7 +94,7 @@ class PhysicsSystem : public System {
   std::unique_ptr<b2ContactFilter> filter_;
   std::vector<Rigidbody2D*> bodies_;     // creation order; null once removed, until swept
   std::vector<Collider2D*> colliders_;  // creation order; null once removed, until swept
-  bool removedSome_ = false;
+  size_t holes_ = 0;  // null entries in the two lists
   TriggerTracker triggers_;
   LooseTriggers loose_;
   uint64_t nextId_ = 0;

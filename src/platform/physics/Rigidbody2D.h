@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/BodyType.h"
+#include "platform/physics/Pose2D.h"
 
 class b2Body;
 
@@ -49,6 +50,12 @@ class Rigidbody2D : public Component {
   bool builtFixedRotation_ = false;
   bool massDirty_ = true;
   bool loose_ = false;  // kinematic with triggers only: switched off in Box2D, moved by us
+  // The object's pose as last worked out, and the transform's world stamp then: while the stamp
+  // holds, the world values and so the pose are the same (the body, its boxes and the write-back
+  // all ask for it each step).
+  Pose2D pose_;
+  uint64_t poseStamp_ = 0;
+  bool poseKnown_ = false;
 };
 
 }  // namespace platform

@@ -91,7 +91,7 @@ void TriggerTracker::FindPairs(b2World& world, const LooseTriggers& loose, const
   uint16_t triggerCategories = 0, triggerMasks = 0;
   for (Collider2D* c : colliders) {
     b2Fixture* f = c ? c->fixture_ : nullptr;
-    if (!f || !(f->GetBody()->IsEnabled() || loose.Holds(*c))) continue;
+    if (!f || !(loose.Holds(*c) || f->GetBody()->IsEnabled())) continue;  // a loose box's body is switched off
     if (!f->IsSensor()) {
       solids_.push_back(f);
       continue;

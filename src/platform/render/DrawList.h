@@ -44,6 +44,8 @@ struct DrawCommand {
   TextAlign align = TextAlign::Center;
   Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;
+
+  bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {

@@ -21,18 +21,29 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::vector<NamedImage>& pict
     : renderer_(renderer), atlas_(renderer, pictures), texts_(renderer, text) {}
 
 void SdlDrawer::Draw(const DrawList& list) {
+  Clear(list);
+  DrawRange(list, 0, list.commands.size());
+  EndFrame();
+}
+
+void SdlDrawer::Clear(const DrawList& list) {
   SDL_Color clear = ToSdl(list.clearColor);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
+}
+
+void SdlDrawer::DrawRange(const DrawList& list, size_t begin, size_t end) {
   float height = static_cast<float>(list.height);
-  for (const DrawCommand& c : list.commands) {
+  for (size_t i = begin; i < end && i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
     if (!(c.tint.a > 0) || !HasFiniteGeometry(c)) continue;
     if (c.kind == DrawCommand::Kind::Text) DrawText(c, height);
     else DrawSprite(c, height);
   }
-  texts_.EndFrame();
 }
+
+void SdlDrawer::EndFrame() { texts_.EndFrame(); }
 
 // Vertex colours carry the tint for geometry; texture modulation carries it for copies.
 void SdlDrawer::Prepare(SDL_Texture* texture, const DrawCommand& c, bool viaVertices) {

@@ -23,6 +23,10 @@ class SdlDrawer {
   // Clears with the list's colour and draws its commands in order, y flipped against the
   // list's own height (a renderer scale maps that onto a target of another size).
   void Draw(const DrawList& list);
+  // Draw in parts: the clear, then commands [begin, end), then the frame's end (once a frame).
+  void Clear(const DrawList& list);
+  void DrawRange(const DrawList& list, size_t begin, size_t end);
+  void EndFrame();
   const SpriteAtlas& Atlas() const { return atlas_; }
   const TextCache& Texts() const { return texts_; }
 

@@ -37,13 +37,19 @@ void SdlRenderBackend::Present(const DrawList& list) {
     bool scaled = w != list.width || h != list.height;
     if (scaled) SDL_RenderSetScale(renderer_, static_cast<float>(w) / static_cast<float>(list.width),
                                    static_cast<float>(h) / static_cast<float>(list.height));
-    drawer_.Draw(list);
-    if (scaled) SDL_RenderSetScale(renderer_, 1, 1);
+    if (scaled) {
+      backdrop_.Drop();
+      drawer_.Draw(list);
+      SDL_RenderSetScale(renderer_, 1, 1);
+    } else {
+      backdrop_.Draw(renderer_, drawer_, list);
+    }
     SDL_RenderPresent(renderer_);
     return;
   }
   if (!EnsureFrame(list.width, list.height)) return;
   SDL_SetRenderTarget(renderer_, frame_.get());
+  backdrop_.Drop();  // a kept frame is drawn whole, as the screenshot's reference
   drawer_.Draw(list);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

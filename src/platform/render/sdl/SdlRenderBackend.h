@@ -9,6 +9,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteDesc.h"
+#include "platform/render/sdl/BackdropCache.h"
 #include "platform/render/sdl/RgbaImage.h"
 #include "platform/render/sdl/SdlDrawer.h"
 #include "platform/render/sdl/SdlHandles.h"
@@ -35,6 +36,7 @@ class SdlRenderBackend : public RenderBackend {
   // The last frame's pixels; empty before the first Present.
   RgbaImage ReadPixels();
   const SdlDrawer& Drawer() const { return drawer_; }
+  const BackdropCache& Backdrop() const { return backdrop_; }
 
  private:
   bool EnsureFrame(int width, int height);
@@ -43,6 +45,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* renderer_;
   TextRenderer text_;
   SdlDrawer drawer_;
+  BackdropCache backdrop_;  // frames straight to the window, at the list's size
   TexturePtr frame_;
   int frameWidth_ = 0, frameHeight_ = 0;
   bool presented_ = false;  // a kept frame is there to read
