@@ -1,5 +1,6 @@
 // A widget showing a line of text inside its rectangle, with alignment and an outline. Sizes
-// are reference pixels, scaled with the screen.
+// are reference pixels, scaled with the screen; no text is drawn smaller than MIN_FONT reference
+// pixels, 12 px on the smallest phone held either way (360 px across).
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@ namespace platform {
 class Text : public UiGraphic {
  public:
   static void Describe(ClassInfo<Text>& c);
+  static constexpr float MIN_FONT = 24;
   Text() { raycastTarget = false; }  // labels let presses through to the button under them
 
   std::string text;
@@ -21,8 +23,9 @@ class Text : public UiGraphic {
   float outlineWidth = 0;
 
   void SetText(const std::string& value) { text = value; }
+  float PixelSize(Units units) const;
 
-  void AppendCommand(const Rect& rect, float rotation, float uiScale, DrawList& list) const override;
+  void AppendCommand(const Rect& rect, float rotation, Units units, DrawList& list) const override;
 };
 
 }  // namespace platform
