@@ -32,10 +32,11 @@ void Camera::OnDetach() {
   if (system_) system_->Unregister(this);
 }
 
+float Camera::HalfHeight() const { return PortraitFraming() ? portraitWidth / (2 * Aspect()) : UnframedHalfHeight(); }
+
 // A zero or negative size would divide by zero; a tiny positive one keeps the maths finite.
-float Camera::HalfHeight() const {
+float Camera::UnframedHalfHeight() const {
   float aspect = Aspect();
-  if (PortraitFraming()) return portraitWidth / (2 * aspect);
   float h = orthographicSize > 1e-3f ? orthographicSize : 1e-3f;
   if (minAspect > 0 && std::isfinite(minAspect) && aspect > 0 && aspect < minAspect) h *= minAspect / aspect;
   return h;
@@ -70,6 +71,11 @@ Vec3 Camera::ScreenToWorld(Vec2 pixels) const {
   Vec2 eye = Eye();
   float ppu = PixelsPerUnit();
   return {(pixels.x - s.width * 0.5f) / ppu + eye.x, (pixels.y - s.height * 0.5f) / ppu + eye.y, 0};
+}
+
+Rect Camera::PlayViewRect() const {
+  float h = UnframedHalfHeight();
+  return Rect::FromCenter(GetTransform().Position().xy(), {2 * h * Aspect(), 2 * h});
 }
 
 Rect Camera::ViewRect() const {

@@ -44,12 +44,16 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec3 world) const { return Projection().ToScreen(world); }
   Vec3 ScreenToWorld(Vec2 pixels) const;  // on the z = 0 plane
   Rect ViewRect() const;                  // what it shows, in world units
+  // What counts as in view for the game (leaving it ends a shot): the view without the portrait
+  // framing, so a match plays the same whichever way the screen is held.
+  Rect PlayViewRect() const;
 
   void OnAttach() override;
   void OnDetach() override;
 
  private:
-  float HalfHeight() const;  // orthographicSize, widened for a narrow screen
+  float HalfHeight() const;  // orthographicSize, widened for a narrow screen (or the portrait framing)
+  float UnframedHalfHeight() const;
   bool PortraitFraming() const;
   Vec2 Eye() const;
   RenderSystem* system_ = nullptr;

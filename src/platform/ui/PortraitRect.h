@@ -4,7 +4,7 @@
 // about its pivot (children and text with it) until it spans the parent's width less that margin
 // on each side, never taller than the parent less the same margin: a dialog card fills a phone.
 // `gridColumns` lays the children out in that many columns of `gridStride` reference pixels,
-// rows downwards, centred on this widget.
+// rows downwards, centred on this widget (a short last row too).
 #pragma once
 
 #include <cmath>

@@ -51,7 +51,8 @@ bool GridPosition(const SceneObject& o, Vec2& at) {
   int columns = std::min(grid->gridColumns, std::max(count, 1));
   int rows = (count + columns - 1) / columns;
   int column = index % columns, row = index / columns;
-  at = {(static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) * grid->gridStride.x,
+  int inRow = row == rows - 1 ? count - row * columns : columns;  // a short last row is centred
+  at = {(static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * grid->gridStride.x,
         (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * grid->gridStride.y};
   return true;
 }

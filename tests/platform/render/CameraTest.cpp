@@ -85,6 +85,9 @@ TEST_F(CameraTest, PortraitFramingAndPlaces) {
   EXPECT_NEAR(camera->ViewRect().Size().x, 12.8f, 1e-4);
   EXPECT_NEAR(camera->ViewRect().Size().y, 12.8f * 844 / 390, 1e-3);
   EXPECT_NEAR(camera->ViewRect().Center().y, -2, 1e-5);
+  // What counts as in view for the game stays the unframed view: a shot ends where it always did.
+  EXPECT_NEAR(camera->PlayViewRect().Size().x, 160.0f / 9, 1e-3);
+  EXPECT_NEAR(camera->PlayViewRect().Center().y, 0, 1e-5);
   Vec2 eye = camera->WorldToScreen({0, -2, 0});
   EXPECT_NEAR(eye.x, 195, 1e-3);
   EXPECT_NEAR(eye.y, 422, 1e-3);

@@ -63,7 +63,7 @@ TEST_F(PortraitRectTest, GridFlowsTheChildrenInRowsDownward) {
   std::vector<UiRect*> cells;
   for (int i = 0; i < 5; ++i) cells.push_back(Widget("c" + std::to_string(i), &grid->Object(), {i * 500.0f, 0}, {80, 80}));
   tw.Input().SetScreenSize(720, 1280);
-  const Vec2 want[] = {{260, 700}, {360, 700}, {460, 700}, {260, 580}, {360, 580}};
+  const Vec2 want[] = {{260, 700}, {360, 700}, {460, 700}, {310, 580}, {410, 580}};
   for (int i = 0; i < 5; ++i) ExpectPlaced(cells[i]->ScreenRect(), Rect::FromCenter(want[i], {80, 80}), "cell " + std::to_string(i));
   tw.Input().SetScreenSize(1280, 720);
   ExpectPlaced(cells[1]->ScreenRect(), Rect::FromCenter({1140, 360}, {80, 80}), "landscape keeps the scene's place");
