@@ -12,6 +12,7 @@ void Text::Describe(ClassInfo<Text>& c) {
   c.Field("align", &Text::align);
   c.Field("outlineColor", &Text::outlineColor);
   c.Field("outlineWidth", &Text::outlineWidth);
+  c.Field("wrap", &Text::wrap);
   c.Operation("SetText", &Text::SetText);
 }
 
@@ -31,6 +32,7 @@ void Text::AppendCommand(const Rect& rect, float rotation, Units units, DrawList
   cmd.outlineColor = outlineColor;
   cmd.outlineColor.a *= cmd.tint.a;  // fades take the outline along
   cmd.outlineWidth = outlineWidth * units.text;
+  if (wrap) cmd.wrapWidth = rect.Size().x;
   list.commands.push_back(std::move(cmd));
 }
 

@@ -21,6 +21,7 @@ class Text : public UiGraphic {
   TextAlign align = TextAlign::Center;
   Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;
+  bool wrap = false;  // a line longer than the rectangle breaks at a space onto the next
 
   void SetText(const std::string& value) { text = value; }
   float PixelSize(Units units) const;

@@ -78,6 +78,20 @@ TEST_F(PortraitRectTest, ControlsAndTextNeverFallBelowTheirLeastSize) {
   float least = UiRect::MIN_CONTROL * 0.5f;
   ExpectPlaced(plus->ScreenRect(), {{180 - least, 400 - least / 2}, {180, 400 + least / 2}}, "control grows about its pivot");
   ExpectPlaced(deco->ScreenRect(), Rect::FromCenter({180, 400}, {20, 15}), "a picture keeps its size");
+  // A wrapping label breaks its lines at its rectangle's width; others only at line breaks.
+  UiRect* note = Widget("note", canvas, {0, 0}, {300, 40});
+  auto* words = note->Object().AddComponent<Text>();
+  words->text = "a note longer than its rectangle";
+  words->wrap = true;
+  UiRect* plain = Widget("plain", canvas, {0, 200}, {300, 40});
+  plain->Object().AddComponent<Text>()->text = "a label";
+  float wrapWidth = -1, plainWrap = -1;
+  for (const DrawCommand& c : Build().commands) {
+    if (c.text == words->text) wrapWidth = c.wrapWidth;
+    if (c.text == "a label") plainWrap = c.wrapWidth;
+  }
+  EXPECT_FLOAT_EQ(wrapWidth, 150);
+  EXPECT_FLOAT_EQ(plainWrap, 0);
   Text t;
   t.fontSize = 18;
   EXPECT_FLOAT_EQ(t.PixelSize({0.5f, 0.5f}), 12);
