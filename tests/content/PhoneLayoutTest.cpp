@@ -135,7 +135,11 @@ TEST_P(PhoneLayout, ControlsTextAndSafeAreaAtEveryShape) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PhoneLayout, testing::Values("menu", "match", "tutorial"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Scenes, PhoneLayout, testing::Values("menu", "match", "tutorial", "kit-minion"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace phone_layout

@@ -44,6 +44,7 @@ TEST_P(PhoneScreenshots, MenuRosterAndPanelsFillTheScreen) {
       {"Canvas/BtnGroup/DailyButton", "Canvas/DailyRewardPanel", "Canvas/DailyRewardPanel/CloseButton", "daily"},
       {"Canvas/BtnGroup/FreeCoinsButton", "Canvas/FreeCoinPanel", "Canvas/FreeCoinPanel/Card/CloseButton", "free-coins"},
       {"Canvas/BtnGroup/ShopButton", "Canvas/CoinShopPanel", "Canvas/CoinShopPanel/Card/CloseButton", "coin-shop"},
+      {"Canvas/BtnGroup/SettingsButton", "Canvas/SettingPanel", "Canvas/SettingPanel/Card/DoneButton", "settings"},
   };
   for (const auto& p : panels) {
     TapOn(p.open);
