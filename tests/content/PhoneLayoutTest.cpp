@@ -105,9 +105,11 @@ TEST_P(PhoneLayout, ControlsTextAndSafeAreaAtEveryShape) {
       if (std::find(layers.begin(), layers.end(), x.layer) == layers.end()) layers.push_back(x.layer);
       if (x.rect.Size().x >= safe.Size().x - 1 && x.rect.Size().y >= safe.Size().y - 1) x.layer += " (whole screen)";
     }
-    if (std::string(GetParam()) != "tutorial") {
+    bool hasBanner = std::string(GetParam()) != "tutorial";
+    Rect bannerRect = Rect::FromCenter(banner.center, banner.size);
+    if (hasBanner) {
       for (const std::string& layer : layers)
-        widgets.push_back({"banner", Rect::FromCenter(banner.center, banner.size), layer, true});
+        widgets.push_back({"banner", bannerRect, layer, true});
     }
     float leastControl = 1e9f, leastText = 1e9f;
     for (const Widget& a : widgets) {
@@ -120,6 +122,10 @@ TEST_P(PhoneLayout, ControlsTextAndSafeAreaAtEveryShape) {
       if (a.textPx > 0) {
         leastText = std::min(leastText, a.textPx);
         EXPECT_GE(a.textPx, MIN_TEXT) << at << " text";
+        // The banner would hide it: the screen's own text keeps above it.
+        if (hasBanner && a.layer == "screen") {
+          EXPECT_FALSE(Overlap(a.rect, bannerRect)) << at << " lies under the banner";
+        }
       }
       if (!a.pressable) continue;
       Vec2 size = a.rect.Size();
