@@ -153,6 +153,34 @@ async function checkMenu(browser, port) {
   check(errors.length === 0, 'no errors on the console', errors.join(' | '));
 }
 
+// A phone held upright and then sideways (390x844 and 844x390 CSS pixels at ratio 3, touch
+// only): the menu fills the screen, a finger on Play where the portrait layout puts it starts a
+// match, and the frames are saved for a look (phone-*.png).
+const PHONE_SHAPES = [
+  { name: '390x844', width: 390, height: 844, play: { x: 195, y: 300 } },  // 226 reference px above the middle
+  { name: '844x390', width: 844, height: 390, play: { x: 422, y: 171 } },  // 44 above the middle
+];
+async function checkPhoneLayout(browser, port) {
+  await browser.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  for (const shape of PHONE_SHAPES) {
+    await browser.send('Emulation.setDeviceMetricsOverride', { width: shape.width, height: shape.height, deviceScaleFactor: 3, mobile: true });
+    lines.length = 0;
+    await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+    await waitForLine((t) => t === 'strikebar: scene 0', `menu at ${shape.name}`);
+    await sleep(2500);
+    const size = await browser.evaluate('[Module.canvas.width, Module.canvas.height, innerWidth, innerHeight]');
+    check(size[2] === shape.width && size[3] === shape.height && size[0] >= shape.width && size[1] >= shape.height,
+      `the canvas covers the ${shape.name} phone`, size.join('x'));
+    await browser.screenshot(join(shots, `phone-menu-${shape.name}.png`));
+    await browser.tap(shape.play.x, shape.play.y, true);
+    await waitForLine((t) => t === 'strikebar: scene 1', `match after a finger on Play at ${shape.name}`);
+    await sleep(3000);
+    await browser.screenshot(join(shots, `phone-match-${shape.name}.png`));
+  }
+  await browser.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  await browser.send('Emulation.setDeviceMetricsOverride', { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, mobile: false });
+}
+
 // The browser's side of the HTTP client, called as the game calls it; one request in the page.
 const FETCH_IN_PAGE = `(async (url, maxBytes, timeoutMs) => {
   const bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
@@ -294,7 +322,8 @@ async function main() {
     await checkMenu(browser, port);
     await checkFetch(browser, port);
     await checkReplays(browser, port);
-    console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}`);
+    await checkPhoneLayout(browser, port);
+    console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}, ${join(shots, 'phone-*.png')}`);
   } finally {
     await browser?.close();
     server.closeAllConnections?.();

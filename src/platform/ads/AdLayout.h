@@ -16,8 +16,12 @@ struct AdRect {
   }
 };
 
+class World;
+struct Rect;
+
 struct AdLayout {
   AdRect screen;
+  AdRect safe;         // clear of a notch and the home indicator: the card and banners keep to it
   AdRect card;         // the full-screen ad and the video
   AdRect closeButton;  // top-right corner of the card
   AdRect title;
@@ -26,6 +30,8 @@ struct AdLayout {
   float unit = 1;      // pixels per density-independent point
 
   static AdLayout For(int width, int height);
+  static AdLayout For(int width, int height, const Rect& safeArea);
+  static AdLayout For(const World& world);  // its screen and safe area
   AdRect Banner(AdPosition position) const;
 };
 

@@ -1,6 +1,8 @@
 // Pending loads, the shown ad, input capture and the ads' layer of the frame.
 #include "platform/ads/AdSystem.h"
 
+#include "platform/render/ScreenSize.h"
+
 #include <algorithm>
 
 #include "platform/ads/AdArt.h"
@@ -9,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/ScreenSize.h"
 
 namespace platform {
 
@@ -106,12 +109,14 @@ bool AdSystem::ViewerClosed() const {
   if (!input) return false;
   if (input->RawKeyDown(Key::Back)) return true;
   if (!input->RawPointerDown()) return false;
-  AdLayout layout = AdLayout::For(input->Width(), input->Height());
+  AdLayout layout = AdLayout::For(world_);
   return layout.closeButton.Contains(input->RawPointerPosition());
 }
 
 void AdSystem::AppendDrawCommands(DrawList& list) {
-  AdLayout layout = AdLayout::For(list.width, list.height);
+  ScreenSize screen = ScreenSize::Of(world_);
+  bool sameScreen = screen.width == list.width && screen.height == list.height;
+  AdLayout layout = sameScreen ? AdLayout::For(world_) : AdLayout::For(list.width, list.height);
   for (Ad* ad : ads_) {
     auto* banner = dynamic_cast<BannerView*>(ad);
     if (banner && banner->IsVisible()) AdArt::AppendBanner(list, layout.Banner(banner->Position()), layout.unit);

@@ -44,6 +44,7 @@ struct DrawCommand {
   TextAlign align = TextAlign::Center;
   Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;
+  float wrapWidth = 0;  // pixels a line may take before it breaks at a space; 0: only at line breaks
 
   bool operator==(const DrawCommand&) const = default;
 };

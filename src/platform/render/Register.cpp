@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/PortraitPlace.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ void RegisterRenderClasses() {
   r.Register<Camera>("Camera");
   r.Register<CameraShake>("CameraShake");
   r.Register<ParticleEffect>("ParticleEffect");
+  r.Register<PortraitPlace>("PortraitPlace");
 }
 
 }  // namespace platform

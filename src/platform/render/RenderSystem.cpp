@@ -91,7 +91,7 @@ void RenderSystem::CheckVisibility(World&) {
   // Once for the pass: what leaving the view sets off destroys or resets sprites, not cameras.
   views_.clear();
   for (Camera* c : cameras_)
-    if (c->IsActiveAndEnabled()) views_.push_back(c->ViewRect());
+    if (c->IsActiveAndEnabled()) views_.push_back(c->PlayViewRect());
   std::vector<Ref<SpriteRenderer>> snapshot(renderers_.begin(), renderers_.end());
   std::vector<const SceneObject*> told;  // an object with several renderers hears it once
   for (auto& ref : snapshot) {

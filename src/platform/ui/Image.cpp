@@ -27,7 +27,7 @@ void Image::SetSprite(const std::string& name) {
   sprite = name;
 }
 
-void Image::AppendCommand(const Rect& rect, float rotation, float, DrawList& list) const {
+void Image::AppendCommand(const Rect& rect, float rotation, Units, DrawList& list) const {
   if (const PuppetPicture* puppet = PuppetPictures::Find(sprite.name)) {
     PuppetPictures::Append(*puppet, rect, ShownColor(), list);
     return;

@@ -25,7 +25,7 @@ class Image : public UiGraphic {
   void SetSprite(const std::string& name);
   void SetAnimSprite(const std::string& name) override { SetSprite(name); }
 
-  void AppendCommand(const Rect& rect, float rotation, float uiScale, DrawList& list) const override;
+  void AppendCommand(const Rect& rect, float rotation, Units units, DrawList& list) const override;
 };
 
 }  // namespace platform

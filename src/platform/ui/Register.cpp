@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PortraitRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -16,6 +17,7 @@ namespace platform {
 void RegisterUiClasses() {
   Registry& r = Registry::Global();
   r.Register<UiRect>("UiRect");
+  r.Register<PortraitRect>("PortraitRect");
   r.Register<Canvas>("Canvas");
   r.Register<UiGraphic>("UiGraphic");
   r.Register<Image>("Image");

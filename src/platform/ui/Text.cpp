@@ -1,6 +1,8 @@
 // Text widgets as text commands.
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void Text::Describe(ClassInfo<Text>& c) {
@@ -10,10 +12,13 @@ void Text::Describe(ClassInfo<Text>& c) {
   c.Field("align", &Text::align);
   c.Field("outlineColor", &Text::outlineColor);
   c.Field("outlineWidth", &Text::outlineWidth);
+  c.Field("wrap", &Text::wrap);
   c.Operation("SetText", &Text::SetText);
 }
 
-void Text::AppendCommand(const Rect& rect, float rotation, float uiScale, DrawList& list) const {
+float Text::PixelSize(Units units) const { return std::max(fontSize * units.text, MIN_FONT * units.screen); }
+
+void Text::AppendCommand(const Rect& rect, float rotation, Units units, DrawList& list) const {
   if (text.empty()) return;
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Text;
@@ -22,11 +27,12 @@ void Text::AppendCommand(const Rect& rect, float rotation, float uiScale, DrawLi
   cmd.rotation = rotation;
   cmd.tint = ShownColor();
   cmd.text = text;
-  cmd.fontSize = fontSize * uiScale;
+  cmd.fontSize = PixelSize(units);
   cmd.align = align;
   cmd.outlineColor = outlineColor;
   cmd.outlineColor.a *= cmd.tint.a;  // fades take the outline along
-  cmd.outlineWidth = outlineWidth * uiScale;
+  cmd.outlineWidth = outlineWidth * units.text;
+  if (wrap) cmd.wrapWidth = rect.Size().x;
   list.commands.push_back(std::move(cmd));
 }
 

@@ -21,9 +21,14 @@ class UiGraphic : public Component, public Animatable {
   void SetWidgetTint(Color tint) { widgetTint_ = tint; }
   Color ShownColor() const;  // colour times the widget tint
 
-  // Adds this graphic's command for its rectangle in pixels, turned by `rotation` degrees, with
-  // `uiScale` screen pixels per reference pixel.
-  virtual void AppendCommand(const Rect& rect, float rotation, float uiScale, DrawList& list) const = 0;
+  // Screen pixels per reference pixel: the screen's, and the text's (times a portrait
+  // arrangement's scale).
+  struct Units {
+    float screen = 1;
+    float text = 1;
+  };
+  // Adds this graphic's command for its rectangle in pixels, turned by `rotation` degrees.
+  virtual void AppendCommand(const Rect& rect, float rotation, Units units, DrawList& list) const = 0;
 
   void SetAnimColor(Color c) override { color = c; }
   Color GetAnimColor() const override { return color; }

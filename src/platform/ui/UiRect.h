@@ -1,7 +1,11 @@
 // Screen layout of a widget: a rectangle placed by anchors in its parent's rectangle (or the
-// screen's safe area), with offsets in pixels of the 1280x720 reference screen, scaled to the
-// real screen by the reference's fit inside the safe area (its height on wide screens, its width
-// on portrait and square ones). The object's own scale grows the rectangle about its pivot.
+// screen's safe area), with offsets in pixels of a reference screen, scaled to the real screen by
+// the reference's fit inside the safe area. The reference is 1280x720 on a landscape or square
+// screen and 720x1280 on a portrait one, so a phone held upright gets widgets as large as held
+// sideways; a PortraitRect beside the UiRect rearranges the widget there. The object's own scale
+// grows the rectangle about its pivot. A control (a Selectable's object) is never laid out
+// smaller than MIN_CONTROL reference pixels a side, which is 48 px on the smallest phone held
+// either way (360 px across); a smaller one grows about its pivot.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -17,6 +21,7 @@ class UiRect : public Component {
  public:
   static constexpr float REFERENCE_WIDTH = 1280;
   static constexpr float REFERENCE_HEIGHT = 720;
+  static constexpr float MIN_CONTROL = 96;
   static void Describe(ClassInfo<UiRect>& c);
 
   Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle
@@ -29,11 +34,22 @@ class UiRect : public Component {
   Rect ScreenRect() const;
   // Screen pixels per reference pixel.
   static float UiScale(const World& world);
+  // The rectangle with the scale a portrait arrangement gives this widget and its parents,
+  // which its text follows (1 on landscape screens).
+  struct Placed {
+    Rect rect;
+    float textScale = 1;
+  };
+  Placed Place() const {
+    Layout l = ComputeLayout();
+    return {l.rect, l.textScale};
+  }
 
  private:
   struct Layout {
     Rect rect;
     Vec2 scale;  // product of the own and parents' scales, applied to offsets
+    float textScale = 1;  // the portrait arrangement's share of it
   };
   Layout ComputeLayout() const;
 };

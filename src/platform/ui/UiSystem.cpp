@@ -146,11 +146,12 @@ void UiSystem::AppendDrawCommands(DrawList& list) {
   for (SceneObject* o : order) {
     const UiRect* rect = o->GetComponent<UiRect>();
     if (!rect) continue;
-    Rect r = rect->ScreenRect();
+    UiRect::Placed placed = rect->Place();
+    const Rect& r = placed.rect;
     float rotation = o->transform.EulerAngles().z;
     if (rotation > 180) rotation -= 360;
     for (UiGraphic* g : o->GetComponents<UiGraphic>())
-      if (g->Enabled()) g->AppendCommand(r, rotation, scale, list);
+      if (g->Enabled()) g->AppendCommand(r, rotation, {scale, scale * placed.textScale}, list);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/render/PortraitPlace.h"
 
 using namespace platform;
 
@@ -68,6 +69,35 @@ TEST_F(CameraTest, NarrowScreensShowMoreHeightInsteadOfCuttingTheSides) {
     EXPECT_NEAR(camera->ViewRect().Size().x, c.view.x, 1e-3) << c.w << "x" << c.h;
     EXPECT_NEAR(camera->ViewRect().Size().y, c.view.y, 1e-3) << c.w << "x" << c.h;
   }
+}
+
+// Upright, a camera with a portrait width frames that much across, its eye moved by the offset;
+// a world object with a portrait place moves there and back as the screen turns.
+TEST_F(CameraTest, PortraitFramingAndPlaces) {
+  camera->portraitWidth = 12.8f;
+  camera->portraitOffset = {0, -2};
+  SceneObject* bar = tw.Create("Bar");
+  bar->transform.SetLocalPosition({1, -3, 0});
+  auto* place = bar->AddComponent<PortraitPlace>();
+  place->position = {PortraitPlace::UNSET, -8.5f, PortraitPlace::UNSET};
+  tw.Input().SetScreenSize(390, 844);
+  tw.Step();
+  EXPECT_NEAR(camera->ViewRect().Size().x, 12.8f, 1e-4);
+  EXPECT_NEAR(camera->ViewRect().Size().y, 12.8f * 844 / 390, 1e-3);
+  EXPECT_NEAR(camera->ViewRect().Center().y, -2, 1e-5);
+  // What counts as in view for the game stays the unframed view: a shot ends where it always did.
+  EXPECT_NEAR(camera->PlayViewRect().Size().x, 160.0f / 9, 1e-3);
+  EXPECT_NEAR(camera->PlayViewRect().Center().y, 0, 1e-5);
+  Vec2 eye = camera->WorldToScreen({0, -2, 0});
+  EXPECT_NEAR(eye.x, 195, 1e-3);
+  EXPECT_NEAR(eye.y, 422, 1e-3);
+  EXPECT_NEAR(camera->ScreenToWorld(eye).y, -2, 1e-4);
+  EXPECT_EQ(bar->transform.LocalPosition(), Vec3(1, -8.5f, 0));
+  tw.Input().SetScreenSize(1280, 720);
+  tw.Step();
+  EXPECT_NEAR(camera->ViewRect().Size().y, 10, 1e-4);
+  EXPECT_NEAR(camera->ViewRect().Center().y, 0, 1e-5);
+  EXPECT_EQ(bar->transform.LocalPosition(), Vec3(1, -3, 0));
 }
 
 TEST_F(CameraTest, MainIsTheFirstActiveCamera) {

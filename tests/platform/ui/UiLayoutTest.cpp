@@ -51,8 +51,9 @@ TEST_F(UiLayoutTest, PlacesWidgetsAtEachScreenSize) {
   }
 }
 
-// Narrower than the reference, widgets scale with the width instead, so a layout that fits
-// 1280x720 fits every shape; insets move the canvas (and every anchor) off the unsafe edges.
+// Narrower than 16:9, widgets scale with the width instead (of the upright 720x1280 reference on
+// a portrait screen), so a layout that fits the reference fits every shape; insets move the
+// canvas (and every anchor) off the unsafe edges.
 TEST_F(UiLayoutTest, FitsTheReferenceInsideTheSafeAreaOfAnyShape) {
   UiRect* corner = Widget("corner", canvas, {-10, -10}, {100, 50});
   corner->anchorMin = corner->anchorMax = corner->pivot = {1, 1};
@@ -64,8 +65,10 @@ TEST_F(UiLayoutTest, FitsTheReferenceInsideTheSafeAreaOfAnyShape) {
     float scale;
     Rect canvas, corner, left;
   } cases[] = {
-      {720, 1280, {}, 0.5625f, {{0, 0}, {720, 1280}}, {{658.125f, 1246.25f}, {714.375f, 1274.375f}},
-       {{11.25f, 611.875f}, {123.75f, 668.125f}}},
+      // Upright, the reference stands upright too: 720x1280 fits this window at its own size.
+      {720, 1280, {}, 1, {{0, 0}, {720, 1280}}, {{610, 1220}, {710, 1270}}, {{20, 590}, {220, 690}}},
+      {390, 844, {}, 390.0f / 720, {{0, 0}, {390, 844}}, {{330.41666f, 811.5f}, {384.58334f, 838.58334f}},
+       {{10.833333f, 394.91666f}, {119.16667f, 449.08334f}}},
       {700, 700, {}, 700.0f / 1280, {{0, 0}, {700, 700}}, {{639.84375f, 667.1875f}, {694.53125f, 694.53125f}},
        {{10.9375f, 322.65625f}, {120.3125f, 377.34375f}}},
       // A notch of 80 pixels on the left and a bar of 40 at the top of a 1440x760 landscape.

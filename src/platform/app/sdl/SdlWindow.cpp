@@ -2,6 +2,7 @@
 #include "platform/app/sdl/SdlWindow.h"
 
 #include "platform/app/sdl/WindowManagerCheck.h"
+#include "platform/app/sdl/WindowSafeArea.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -113,6 +114,7 @@ void SdlWindow::RefreshSizes(Input* input) {
   translator_.SetSizes(ww, wh, drawableWidth_, drawableHeight_);
   if (input) {
     input->SetScreenSize(drawableWidth_, drawableHeight_);
+    input->SetSafeInsets(WindowSafeInsets(window_.get(), drawableWidth_, ww));
     sizesDirty_ = false;
   }
 }

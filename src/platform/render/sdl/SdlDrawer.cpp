@@ -80,6 +80,7 @@ void SdlDrawer::DrawText(const DrawCommand& c, float height) {
   style.outline = c.outlineColor;
   style.outlineWidth = static_cast<int>(std::lround(Clamp(c.outlineWidth, 0, 64)));
   style.align = c.align;
+  style.wrapWidth = c.wrapWidth > 0 ? static_cast<int>(std::lround(std::min(c.wrapWidth, 16384.0f))) : 0;
   TextCache::Texture t = texts_.Get(c.text, style);
   if (!t.texture) return;
   Prepare(t.texture, c, false);

@@ -17,7 +17,7 @@ uint32_t Pack(Color c, bool withAlpha) {
 TextCache::Texture TextCache::Get(const std::string& text, const TextRenderer::Style& style) {
   if (text.empty()) return {};
   Key key{text, style.pixelSize, Pack(style.fill, false), Pack(style.outline, true), style.outlineWidth,
-          static_cast<int>(style.align)};
+          static_cast<int>(style.align), style.wrapWidth};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     TextRenderer::Style opaque = style;

@@ -31,7 +31,7 @@ class TextCache {
   size_t Size() const { return entries_.size(); }
 
  private:
-  using Key = std::tuple<std::string, int, uint32_t, uint32_t, int, int>;
+  using Key = std::tuple<std::string, int, uint32_t, uint32_t, int, int, int>;
   struct Entry {
     TexturePtr texture;
     int width = 0, height = 0;

@@ -56,11 +56,12 @@ TTF_Font* TextRenderer::Font(int pixelSize, int outline) {
   return raw;
 }
 
-SurfacePtr TextRenderer::RenderLayer(const std::string& text, int pixelSize, int outline, Color color, TextAlign align) {
+SurfacePtr TextRenderer::RenderLayer(const std::string& text, int pixelSize, int outline, Color color, TextAlign align,
+                                     int wrap) {
   TTF_Font* font = Font(pixelSize, outline);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-  SurfacePtr glyphs(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), 0));
+  SurfacePtr glyphs(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), static_cast<Uint32>(std::max(wrap, 0))));
   if (!glyphs) return nullptr;
   return SurfacePtr(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
@@ -69,13 +70,15 @@ SurfacePtr TextRenderer::Render(const std::string& text, const Style& style) {
   if (text.empty()) return nullptr;
   int size = std::clamp(style.pixelSize, 1, MAX_PIXEL_SIZE);
   int outline = std::clamp(style.outlineWidth, 0, size);
-  SurfacePtr fill = RenderLayer(text, size, 0, style.fill, style.align);
+  SurfacePtr fill = RenderLayer(text, size, 0, style.fill, style.align, style.wrapWidth);
   if (!fill) {
     Log::Warning(std::string("text '") + text + "' could not be drawn: " + TTF_GetError());
     return nullptr;
   }
   if (outline == 0 || style.outline.a <= 0) return fill;
-  SurfacePtr back = RenderLayer(text, size, outline, style.outline, style.align);
+  // The outlined glyphs are wider by the outline on each side: the same words to a line.
+  int backWrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * outline : 0;
+  SurfacePtr back = RenderLayer(text, size, outline, style.outline, style.align, backWrap);
   if (!back) return fill;
   // The outlined glyphs are `outline` pixels larger on every side than the plain ones.
   SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);

@@ -23,6 +23,7 @@ class TextRenderer {
     Color outline{0, 0, 0, 1};
     int outlineWidth = 0;
     TextAlign align = TextAlign::Center;
+    int wrapWidth = 0;  // pixels; 0 breaks lines only at '\n'
   };
 
   // Throws ContentError naming the file when the font cannot be opened (the program then
@@ -39,7 +40,7 @@ class TextRenderer {
 
  private:
   TTF_Font* Font(int pixelSize, int outline);
-  SurfacePtr RenderLayer(const std::string& text, int pixelSize, int outline, Color color, TextAlign align);
+  SurfacePtr RenderLayer(const std::string& text, int pixelSize, int outline, Color color, TextAlign align, int wrap);
 
   std::string fontPath_;
   std::map<std::pair<int, int>, FontPtr> fonts_;  // (size, outline)
