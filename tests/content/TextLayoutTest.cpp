@@ -54,12 +54,10 @@ TEST(TextLayout, EveryTextStaysInsideItsPanelAtEveryShape) {
           const UiRect* rect = o.GetComponent<UiRect>();
           if (text && rect && !text->text.empty()) {
             DrawList list;
-            text->AppendCommand(rect->ScreenRect(), 0, uiScale, list);
+            const UiRect::Placed placed = rect->Place();
+            text->AppendCommand(placed.rect, 0, {uiScale, uiScale * placed.textScale}, list);
             const DrawCommand& c = list.commands.front();
-            TextRenderer::Style style;
-            style.pixelSize = static_cast<int>(std::lround(Clamp(c.fontSize, 1, TextRenderer::MAX_PIXEL_SIZE)));
-            style.outlineWidth = static_cast<int>(std::lround(Clamp(c.outlineWidth, 0, 64)));
-            style.align = c.align;
+            const TextRenderer::Style style = TextRenderer::StyleOf(c);
             SurfacePtr picture = font.Render(c.text, style);
             ASSERT_TRUE(picture) << o.Path();
             SDL_FRect dest = TextDest(c, picture->w, picture->h, static_cast<float>(s.h));
@@ -71,7 +69,7 @@ TEST(TextLayout, EveryTextStaysInsideItsPanelAtEveryShape) {
             const float slack = 1;
             // A caption set beside its button (under a round icon, over a health bar) is placed
             // outside that picture on purpose; then the screen holds it.
-            Rect laid = rect->ScreenRect();
+            Rect laid = placed.rect;
             if (laid.min.x < bounds.min.x - slack || laid.max.x > bounds.max.x + slack ||
                 laid.min.y < bounds.min.y - slack || laid.max.y > bounds.max.y + slack) {
               panel = nullptr;

@@ -74,13 +74,7 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, float height) {
 }
 
 void SdlDrawer::DrawText(const DrawCommand& c, float height) {
-  TextRenderer::Style style;
-  style.pixelSize = static_cast<int>(std::lround(Clamp(c.fontSize, 1, TextRenderer::MAX_PIXEL_SIZE)));
-  style.fill = c.tint;
-  style.outline = c.outlineColor;
-  style.outlineWidth = static_cast<int>(std::lround(Clamp(c.outlineWidth, 0, 64)));
-  style.align = c.align;
-  style.wrapWidth = c.wrapWidth > 0 ? static_cast<int>(std::lround(std::min(c.wrapWidth, 16384.0f))) : 0;
+  const TextRenderer::Style style = TextRenderer::StyleOf(c);
   TextCache::Texture t = texts_.Get(c.text, style);
   if (!t.texture) return;
   Prepare(t.texture, c, false);

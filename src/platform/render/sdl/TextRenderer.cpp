@@ -2,6 +2,7 @@
 #include "platform/render/sdl/TextRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
@@ -85,6 +86,17 @@ SurfacePtr TextRenderer::Render(const std::string& text, const Style& style) {
   SDL_Rect at{outline, outline, fill->w, fill->h};
   SDL_BlitSurface(fill.get(), nullptr, back.get(), &at);
   return back;
+}
+
+TextRenderer::Style TextRenderer::StyleOf(const DrawCommand& c) {
+  Style style;
+  style.pixelSize = static_cast<int>(std::lround(Clamp(c.fontSize, 1, MAX_PIXEL_SIZE)));
+  style.fill = c.tint;
+  style.outline = c.outlineColor;
+  style.outlineWidth = static_cast<int>(std::lround(Clamp(c.outlineWidth, 0, 64)));
+  style.align = c.align;
+  style.wrapWidth = c.wrapWidth > 0 ? static_cast<int>(std::lround(std::min(c.wrapWidth, 16384.0f))) : 0;
+  return style;
 }
 
 }  // namespace platform

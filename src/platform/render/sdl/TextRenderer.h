@@ -37,6 +37,8 @@ class TextRenderer {
   SurfacePtr Render(const std::string& text, const Style& style);
 
   static constexpr int MAX_PIXEL_SIZE = 512;
+  // The style a text command is drawn in: the drawer's and the layout checks' one reading of it.
+  static Style StyleOf(const DrawCommand& c);
 
  private:
   TTF_Font* Font(int pixelSize, int outline);
