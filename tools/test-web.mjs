@@ -153,6 +153,62 @@ async function checkMenu(browser, port) {
   check(errors.length === 0, 'no errors on the console', errors.join(' | '));
 }
 
+// The page as a phone holds it: 390x844 CSS px at 3 device pixels each, touch events only.
+const PHONE = { width: 390, height: 844, scale: 3 };
+const audioState = 'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"';
+async function waitFor(browser, expression, want, seconds = 5) {
+  let got;
+  for (let i = 0; i < seconds * 10; i++) {
+    got = await browser.evaluate(expression);
+    if (got === want) break;
+    await sleep(100);
+  }
+  return got;
+}
+
+// One finger's tap on an empty part of the menu starts the sound.
+async function checkFirstTouchSound(browser, port) {
+  lines.length = 0;
+  await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+  await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+  await sleep(1000);
+  const before = await browser.evaluate(audioState);
+  await browser.fingers([{ id: 1, x: PHONE.width / 2, y: 120 }]);
+  await sleep(80);
+  await browser.fingers([]);
+  const after = await waitFor(browser, audioState, 'running');
+  check(before === 'suspended' && after === 'running', 'one tap of a finger starts the sound', `${before} -> ${after}`);
+}
+
+// Two thumbs, the second going down while the first still rests, are two presses: the
+// recording of the page holds each.
+async function checkTwoThumbs(browser, port) {
+  lines.length = 0;
+  await browser.navigate(address(port, { scene: '1', seed: '7', frames: '200', record: '1' }, true));
+  await waitForLine((t) => t === 'strikebar: scene 1', 'match');
+  await sleep(1000);
+  const left = { id: 1, x: 80, y: 700 }, right = { id: 2, x: 310, y: 700 };
+  await browser.fingers([left]);
+  await sleep(150);
+  await browser.fingers([left, right]);
+  await sleep(150);
+  await browser.fingers([right]);
+  await sleep(150);
+  await browser.fingers([]);
+  await waitForLine((t) => t.startsWith('strikebar-replay-end '), 'end of the recording');
+  const recorded = await browser.evaluate('Module.strikebarRecording');
+  const downs = recorded.split('\n').filter((l) => l.includes('"e":"down"'));
+  const xs = downs.map((l) => Math.round(JSON.parse(l).x ?? -1));
+  check(downs.length === 2 && xs[0] < xs[1], 'two thumbs down at once are two presses, each at its place',
+    `${downs.length} presses at x ${xs.join(', ')}`);
+}
+
+async function checkPhone(browser, port) {
+  await browser.phone(PHONE.width, PHONE.height, PHONE.scale);
+  await checkFirstTouchSound(browser, port);
+  await checkTwoThumbs(browser, port);
+}
+
 // The browser's side of the HTTP client, called as the game calls it; one request in the page.
 const FETCH_IN_PAGE = `(async (url, maxBytes, timeoutMs) => {
   const bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
@@ -290,10 +346,14 @@ async function main() {
   try {
     const { port } = server.address();
     browser = active.browser = await Browser.start(WIDTH, HEIGHT, onConsole);
-    await checkSummaries(browser, port, dataDir);
-    await checkMenu(browser, port);
-    await checkFetch(browser, port);
-    await checkReplays(browser, port);
+    // TEST_WEB_ONLY=phone runs the phone's checks alone, for working on them.
+    if (process.env.TEST_WEB_ONLY !== 'phone') {
+      await checkSummaries(browser, port, dataDir);
+      await checkMenu(browser, port);
+      await checkFetch(browser, port);
+      await checkReplays(browser, port);
+    }
+    await checkPhone(browser, port);
     console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}`);
   } finally {
     await browser?.close();

@@ -38,6 +38,26 @@
     var post = Module['postRun'] || [];
     Module['postRun'] = (typeof post === 'function' ? [post] : post).concat([fn]);
   };
+  // The sound starts on the first gesture. SDL's own one-shot resume listens for touchstart,
+  // which the browser does not count as one (and SDL cancels the click that would follow), so
+  // a phone would stay silent: resume on every release until the audio context runs.
+  (function () {
+    if (typeof window === 'undefined') return;
+    var gestures = ['touchend', 'pointerup', 'mouseup', 'keydown'];
+    var resumeAudio = function () {
+      var context = Module['SDL2'] && Module['SDL2'].audioContext;
+      if (!context) return;  // no sound opened yet: the next gesture tries again
+      if (context.state === 'running') {
+        gestures.forEach(function (name) { window.removeEventListener(name, resumeAudio, true); });
+        return;
+      }
+      context.resume().then(function () {
+        if (context.state === 'running') resumeAudio();
+      }, function () { /* refused: the next gesture tries again */ });
+    };
+    gestures.forEach(function (name) { window.addEventListener(name, resumeAudio, true); });
+  })();
+
   // After the loader's own last status, which it clears just after the run starts.
   var showStopped = function () {
     setTimeout(function () { Module.setStatus('The game stopped; see the console.'); }, 50);
