@@ -203,10 +203,37 @@ async function checkTwoThumbs(browser, port) {
     `${downs.length} presses at x ${xs.join(', ')}`);
 }
 
+// A phone closes a tab without a word. A match left by closing its tab once it has earned coins
+// (where a desktop run of the same flags stands with some) leaves them in the store of the next tab.
+const CLOSE_AT = { flags: { scene: '1', seed: '3', autoplay: '0.8', summary: 'json' }, frame: 990 };
+async function checkClosedTabKeepsCoins(browser, port) {
+  const before = JSON.parse(await pageSummary(browser, port, READ_BACK)).storedCoins;
+  const scratch = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
+  let desk;
+  try {
+    desk = JSON.parse(desktopSummary(scratch, { ...CLOSE_AT.flags, frames: String(CLOSE_AT.frame) }));
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+  lines.length = 0;
+  await browser.navigate(address(port, CLOSE_AT.flags));  // no frame limit: the run never ends by itself
+  await waitForLine((t) => t === 'strikebar: scene 1', 'match');
+  await browser.evaluate(`new Promise((done) => {
+    const wait = () => ((Module.strikebarFrames || 0) >= ${CLOSE_AT.frame} ? done() : requestAnimationFrame(wait));
+    wait();
+  })`);
+  await browser.replaceTab();
+  const after = JSON.parse(await pageSummary(browser, port, READ_BACK)).storedCoins;
+  check(desk.matchCoins > 0 && after === before + desk.matchCoins,
+    'a tab closed mid-match leaves its coins for the next tab',
+    `stored ${before} before, ${after} after; the desktop's match had ${desk.matchCoins} at frame ${CLOSE_AT.frame}`);
+}
+
 async function checkPhone(browser, port) {
   await browser.phone(PHONE.width, PHONE.height, PHONE.scale);
   await checkFirstTouchSound(browser, port);
   await checkTwoThumbs(browser, port);
+  await checkClosedTabKeepsCoins(browser, port);
 }
 
 // The browser's side of the HTTP client, called as the game calls it; one request in the page.

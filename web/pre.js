@@ -58,6 +58,24 @@
     gestures.forEach(function (name) { window.addEventListener(name, resumeAudio, true); });
   })();
 
+  // A hidden page may never be shown again (a phone closes background tabs without a word):
+  // the game keeps its progress now, and its save copies the data folder to the browser's store.
+  (function () {
+    if (typeof document === 'undefined') return;
+    var toBackground = function () {
+      if (!runtimeInitialized || typeof _strikebar_app_background !== 'function') return;
+      try {
+        _strikebar_app_background();
+      } catch (e) {
+        console.error('strikebar: keeping the progress failed: ' + e);
+      }
+    };
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') toBackground();
+    });
+    window.addEventListener('pagehide', toBackground);
+  })();
+
   // After the loader's own last status, which it clears just after the run starts.
   var showStopped = function () {
     setTimeout(function () { Module.setStatus('The game stopped; see the console.'); }, 50);

@@ -37,6 +37,7 @@ TEST_F(MatchTest, LeavingTheApplicationStoresTheMatchCoinsOnce) {
       {"on the game-over panel", [](MatchTest& t) { t.EndMatch(); }},
       {"right after Quit", [](MatchTest& t) { t.gc->Quit(); }},
       {"right after Replay", [](MatchTest& t) { t.gc->Replay(); }},
+      {"after going to the background", [](MatchTest& t) { t.tw.World().ApplicationBackground(); }},
       {"under the full-screen ad after Replay",
        [](MatchTest& t) {
          t.tw.SetClock(1767225600 + 31);
@@ -61,6 +62,22 @@ TEST_F(MatchTest, LeavingTheApplicationStoresTheMatchCoinsOnce) {
       tw.Step(2);
     }
   }
+}
+
+// A phone may close a backgrounded app without a word: the coins so far go in at once, and
+// those earned after coming back follow, each coin once.
+TEST_F(MatchTest, GoingToTheBackgroundStoresTheCoinsSoFar) {
+  Boot();
+  platform::Prefs::SetInt("Coin", 10);
+  StartMatch();
+  gc->IncreaseCoin(12);
+  tw.World().ApplicationBackground();
+  EXPECT_EQ(StoredCoins(), 22);
+  tw.World().ApplicationBackground();
+  EXPECT_EQ(StoredCoins(), 22);
+  gc->IncreaseCoin(5);
+  tw.World().ApplicationQuit();
+  EXPECT_EQ(StoredCoins(), 27);
 }
 
 TEST_F(MatchTest, ReplayQuitAndShareStoreTheCoinsAndLeaveThroughTheAdManager) {

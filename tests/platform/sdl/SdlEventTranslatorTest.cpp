@@ -16,7 +16,9 @@ namespace {
 class FocusProbe : public Script {
  public:
   std::vector<bool> seen;
+  int backgrounds = 0;
   void OnApplicationFocus(bool focused) override { seen.push_back(focused); }
+  void OnApplicationBackground() override { ++backgrounds; }
 };
 const bool FOCUS_PROBE_REGISTERED = (Registry::Global().Register<FocusProbe>("FocusProbe"), true);
 
@@ -205,6 +207,16 @@ TEST_F(Translator, WindowEventsReachFocusQuitAndResize) {
   quit.type = SDL_QUIT;
   Send(quit);
   EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(Translator, GoingToTheBackgroundTellsTheComponentsAtOnce) {
+  auto* probe = tw.World().AddComponent<FocusProbe>(*tw.Create("probe"));
+  tw.Step();
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  Send(e);
+  EXPECT_EQ(probe->backgrounds, 1);  // before the next frame: the app may not get one
+  EXPECT_FALSE(Application::QuitRequested());
 }
 
 TEST_F(Translator, ControllerHotPlugIsHandedToTheWindow) {

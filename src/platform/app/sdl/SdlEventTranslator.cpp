@@ -61,12 +61,16 @@ Key SdlEventTranslator::ButtonFor(SDL_GameControllerButton button) {
   }
 }
 
-SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World&) {
+SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World& world) {
   Requests requests;
   switch (event.type) {
     case SDL_QUIT:
       input.WindowClosed();
       Application::Quit();
+      break;
+    // A phone may stop the app from here on without closing it: keep the progress now.
+    case SDL_APP_WILLENTERBACKGROUND:
+      world.ApplicationBackground();
       break;
     case SDL_WINDOWEVENT:
       TranslateWindow(event.window, input, requests);

@@ -6,6 +6,7 @@
 
 #include "platform/app/MainLoop.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -46,6 +47,10 @@ void OneFrame() {
   Loop& loop = Current();
   if (!loop.frame) return;
   ReportScene();
+  // Frames begun, as Module.strikebarFrames: a tool can act at the frame where a desktop run
+  // with the same flags is known to stand (make test-web closes the tab there).
+  static int begun = 0;
+  EM_ASM({ Module.strikebarFrames = $0; }, ++begun);
   // Nothing up the stack catches here any more: a frame's bad data file ends the run with
   // the desktop's message instead of an uncaught exception in the page.
   try {
@@ -67,3 +72,16 @@ void RunMainLoop(std::function<bool()> frame, std::function<void()> finish) {
 }
 
 }  // namespace platform
+
+// The page is hidden or being closed (the page's script calls this): a phone may never show it
+// again, so the game keeps its progress now, as a desktop window does on closing.
+extern "C" EMSCRIPTEN_KEEPALIVE void strikebar_app_background() {
+  if (!platform::Current().frame) return;  // not started, or already ended
+  platform::World* world = platform::World::CurrentOrNull();
+  if (!world) return;
+  try {
+    world->ApplicationBackground();
+  } catch (const platform::ContentError& e) {
+    std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
+  }
+}
