@@ -40,7 +40,7 @@ const address = (port, flags, drawn = false) =>
   `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams(drawn ? flags : { ...flags, headless: '' })}`;
 const commandLine = (flags) => ['--headless', ...Object.entries(flags).flatMap(([k, v]) => [`--${k}`, v])];
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
+const TYPES = { '.svg': 'image/svg+xml', '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
 // Pages for the page's own fetch() (same site, so no CORS question): an answer, a missing page,
 // a long one and one that never answers.
 const MARKER = 'probe-marker';
@@ -50,6 +50,7 @@ const ROUTES = {
   '/net/long': (res) => res.writeHead(200).end('x'.repeat(5000)),
   '/net/silent': () => {},
 };
+const missed = [];  // addresses the page asked for that are not there
 function serve() {
   const server = createServer((req, res) => {
     const route = ROUTES[new URL(req.url, 'http://x').pathname];
@@ -59,6 +60,7 @@ function serve() {
     }
     const path = normalize(join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
     if (!path.startsWith(root + '/') || !existsSync(path) || !statSync(path).isFile()) {
+      missed.push(new URL(req.url, 'http://x').pathname);
       res.writeHead(404).end();
       return;
     }
@@ -140,6 +142,7 @@ async function checkSummaries(browser, port, dataDir) {
 
 async function checkMenu(browser, port) {
   lines.length = 0;
+  missed.length = 0;
   await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
   await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
   await sleep(2000);  // the menu's first frames and its fonts
@@ -151,7 +154,29 @@ async function checkMenu(browser, port) {
   await browser.screenshot(join(shots, 'match.png'));
   const errors = lines.filter((l) => l.type === 'error' || l.type === 'exception').map((l) => l.text);
   check(errors.length === 0, 'no errors on the console', errors.join(' | '));
+  check(missed.length === 0, 'everything the page asks for is there, its icon too', missed.join(', '));
 }
+
+// With ?verbose the debug lines are on the console, but none of them as an error.
+async function checkVerboseIsNoError(browser, port) {
+  lines.length = 0;
+  await browser.navigate(`http://127.0.0.1:${port}/strikebar.html?verbose`);
+  await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+  await sleep(1500);
+  const errors = lines.filter((l) => l.type === 'error' || l.type === 'exception').map((l) => l.text);
+  const debug = lines.filter((l) => l.type === 'debug').length;
+  check(errors.length === 0 && debug > 0, '?verbose puts its debug lines on console.debug, no errors',
+    `${debug} debug lines; errors: ${errors.join(' | ')}`);
+}
+
+// What the stop panel shows, if it is up.
+const STOP_PANEL = `(() => {
+  const panel = document.getElementById('stopped');
+  if (getComputedStyle(panel).display === 'none') return null;
+  const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; };
+  return { why: document.getElementById('stopped-why').textContent, text: box('stopped-why'), again: box('again'),
+    font: parseFloat(getComputedStyle(document.getElementById('stopped-why')).fontSize) };
+})()`;
 
 // The page as a phone holds it: 390x844 CSS px at 3 device pixels each, touch events only.
 const PHONE = { width: 390, height: 844, scale: 3 };
@@ -229,11 +254,36 @@ async function checkClosedTabKeepsCoins(browser, port) {
     `stored ${before} before, ${after} after; the desktop's match had ${desk.matchCoins} at frame ${CLOSE_AT.frame}`);
 }
 
+// A stop on a phone: the reason readable in the middle of the screen, and a finger on
+// "Start again" opens the plain page, which starts the menu.
+async function checkPhoneStop(browser, port) {
+  lines.length = 0;
+  await browser.navigate(address(port, { replay: '../x' }, true));
+  await waitForLine((t) => t.startsWith('strikebar: refusing the replay'), 'refusal');
+  await sleep(500);
+  const panel = await browser.evaluate(STOP_PANEL);
+  await browser.screenshot(join(shots, 'stopped-portrait.png'));
+  const inside = (r) => r.x >= 0 && r.y >= 0 && r.x + r.w <= PHONE.width && r.y + r.h <= PHONE.height;
+  const centred = panel && Math.abs(panel.text.x + panel.text.w / 2 - PHONE.width / 2) < 2;
+  check(panel && inside(panel.text) && inside(panel.again) && centred && panel.font >= 12 &&
+    panel.again.w >= 44 && panel.again.h >= 44, 'the stop reads on a phone: centred, in view, 12 px text or more, a 44 px button',
+    JSON.stringify(panel));
+  if (!panel) return;
+  lines.length = 0;
+  await browser.fingers([{ id: 1, x: panel.again.x + panel.again.w / 2, y: panel.again.y + panel.again.h / 2 }]);
+  await sleep(80);
+  await browser.fingers([]);
+  const menu = await waitForLine((t) => t === 'strikebar: scene 0', 'menu after Start again').catch(() => null);
+  const search = await browser.evaluate('location.search');
+  check(menu !== null && search === '', '"Start again" opens the plain page and its menu', `address search "${search}"`);
+}
+
 async function checkPhone(browser, port) {
   await browser.phone(PHONE.width, PHONE.height, PHONE.scale);
   await checkFirstTouchSound(browser, port);
   await checkTwoThumbs(browser, port);
   await checkClosedTabKeepsCoins(browser, port);
+  await checkPhoneStop(browser, port);
 }
 
 // The browser's side of the HTTP client, called as the game calls it; one request in the page.
@@ -348,6 +398,10 @@ async function checkBadReplays(browser, port, scratch) {
     const ran = lines.some((l) => isSummary(l.text) || l.text.startsWith('strikebar: scene'));
     check(said !== null && stopped && !ran && (await browser.evaluate('Module.strikebarScene === undefined')),
       `?replay=${c.name} is not played`, said ?? `no message like ${c.says}; console: ${lines.map((l) => l.text).join(' | ')}`);
+    const panel = await browser.evaluate(STOP_PANEL);
+    const reason = said?.replace(/^strikebar: /, '').split('\n')[0] ?? '(none)';
+    check(await browser.evaluate('Module.strikebarEnded === true') && panel !== null && panel.why.includes(reason),
+      `?replay=${c.name} ends the page and shows why on it`, panel ? panel.why : 'no stop panel');
   }
 }
 
@@ -377,6 +431,7 @@ async function main() {
     if (process.env.TEST_WEB_ONLY !== 'phone') {
       await checkSummaries(browser, port, dataDir);
       await checkMenu(browser, port);
+      await checkVerboseIsNoError(browser, port);
       await checkFetch(browser, port);
       await checkReplays(browser, port);
     }

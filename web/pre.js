@@ -77,13 +77,14 @@
   })();
 
   // After the loader's own last status, which it clears just after the run starts.
-  var showStopped = function () {
-    setTimeout(function () { Module.setStatus('The game stopped; see the console.'); }, 50);
+  var showStopped = function (why) {
+    setTimeout(function () { Module['strikebarStop'](why); }, 50);
   };
   var stopPage = function (why) {
     console.error('strikebar: ' + why);
+    Module['strikebarEnded'] = true;
     Module['noInitialRun'] = true;
-    atPostRun(showStopped);
+    atPostRun(function () { showStopped(why); });
   };
 
   // The address is outside input: only a plain file name beside the page is fetched, so the page
@@ -144,7 +145,7 @@
     if (typeof EXITSTATUS === 'number' && EXITSTATUS !== 0) {
       console.error('strikebar: stopped with exit status ' + EXITSTATUS);
       Module['strikebarEnded'] = true;
-      showStopped();
+      showStopped('');
     }
   });
 })();

@@ -58,6 +58,10 @@ void OneFrame() {
   } catch (const ContentError& e) {
     std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
     Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
+    Stop();
+    // The player sees why, on the page: a phone has no console to open.
+    EM_ASM({ if (Module.strikebarStop) Module.strikebarStop("bad game data: " + UTF8ToString($0)); }, e.what());
+    return;
   }
   Stop();
 }
