@@ -67,44 +67,48 @@ INSTANTIATE_TEST_SUITE_P(Specials, KaiRigSpecial,
                          [](const auto& info) { return std::string(info.param.fighter) + "_" + info.param.move; });
 
 // Whatever an enemy throws at a fighter that always dodges, the turn comes back exactly once and
-// the fighter wears its own tag again.
-TEST(KaiRigDodge, EveryEnemySkillHandsTheTurnBackOnce) {
+// the fighter wears its own tag again. One case per dodging fighter, so the two run side by side.
+class KaiRigDodgeAll : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KaiRigDodgeAll, EveryEnemySkillHandsTheTurnBackOnce) {
+  const char* fighter = GetParam();
   std::vector<std::string> enemies = Match::Enemies();
   ASSERT_FALSE(enemies.empty());
   int dodged = 0, hitAfterBlink = 0;
-  for (const char* fighter : {"fighters/Zane", "fighters/Sora"}) {
-    for (int32_t e = 0; e < static_cast<int32_t>(enemies.size()); ++e) {
-      size_t skills = 0;
-      for (size_t k = 0; k == 0 || k <= skills; ++k) {
-        Match m(fighter, e);
-        ASSERT_TRUE(m.player && m.enemy);
-        m.player->GetComponent<game::PlayerDefendDetector>()->percentUseSpecial = 1;
-        skills = m.enemy->skills.size();
-        const bool special = k == skills;
-        const std::string what = std::string(fighter) + " against " + enemies[static_cast<size_t>(e)] + "'s " +
-                                 (special ? m.enemy->specialSkillName : m.enemy->skills[k]);
-        if (!special) m.enemy->indexOfSkill = static_cast<int32_t>(k);
-        const int32_t exchanges = game::MatchStats::exchanges;
-        const float health = m.player->health;
-        const size_t logBefore = Log::Lines().size();
-        m.enemy->StartRoutine(special ? "SpecialAttack" : "Attack");
-        m.w.StepSeconds(8);
-        bool dodge = false;
-        const auto& lines = Log::Lines();
-        for (size_t i = logBefore; i < lines.size(); ++i) dodge = dodge || lines[i].find("dodges") != std::string::npos;
-        dodged += dodge;
-        EXPECT_EQ(game::MatchStats::exchanges, exchanges + 1) << what;
-        EXPECT_EQ(m.player->GetObject().tag, "Player") << what;
-        EXPECT_EQ(m.State(), "Idle") << what;
-        // A strike of several hits may still land a later one after the blink (the leg's second
-        // kick); a dodged projectile dealing nothing is the detector's own test.
-        if (dodge && m.player->health < health) ++hitAfterBlink;
-      }
+  for (int32_t e = 0; e < static_cast<int32_t>(enemies.size()); ++e) {
+    size_t skills = 0;
+    for (size_t k = 0; k == 0 || k <= skills; ++k) {
+      Match m(fighter, e);
+      ASSERT_TRUE(m.player && m.enemy);
+      m.player->GetComponent<game::PlayerDefendDetector>()->percentUseSpecial = 1;
+      skills = m.enemy->skills.size();
+      const bool special = k == skills;
+      const std::string what = std::string(fighter) + " against " + enemies[static_cast<size_t>(e)] + "'s " +
+                               (special ? m.enemy->specialSkillName : m.enemy->skills[k]);
+      if (!special) m.enemy->indexOfSkill = static_cast<int32_t>(k);
+      const int32_t exchanges = game::MatchStats::exchanges;
+      const float health = m.player->health;
+      const size_t logBefore = Log::Lines().size();
+      m.enemy->StartRoutine(special ? "SpecialAttack" : "Attack");
+      m.w.StepSeconds(8);
+      bool dodge = false;
+      const auto& lines = Log::Lines();
+      for (size_t i = logBefore; i < lines.size(); ++i) dodge = dodge || lines[i].find("dodges") != std::string::npos;
+      dodged += dodge;
+      EXPECT_EQ(game::MatchStats::exchanges, exchanges + 1) << what;
+      EXPECT_EQ(m.player->GetObject().tag, "Player") << what;
+      EXPECT_EQ(m.State(), "Idle") << what;
+      // A strike of several hits may still land a later one after the blink (the leg's second
+      // kick); a dodged projectile dealing nothing is the detector's own test.
+      if (dodge && m.player->health < health) ++hitAfterBlink;
     }
   }
-  EXPECT_GT(dodged, 0) << "no enemy projectile was ever dodged";
-  EXPECT_LT(hitAfterBlink, dodged) << "every blink was followed by a hit";
+  EXPECT_GT(dodged, 0) << fighter << " never dodged an enemy projectile";
+  EXPECT_LT(hitAfterBlink, dodged) << "every blink of " << fighter << " was followed by a hit";
 }
+
+INSTANTIATE_TEST_SUITE_P(KaiRigDodge, KaiRigDodgeAll, ::testing::Values("fighters/Zane", "fighters/Sora"),
+                         [](const auto& info) { return std::string(info.param).substr(9); });
 
 // The blink hands the turn back itself, so a fighter that has it handed back already, or that
 // is busy with its own skill, lets the projectile come: a second hand-back would open two exchanges.

@@ -3,6 +3,7 @@
 // that flies past its target leaves the round waiting for a stun that never comes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,7 @@
 #include "fighters/FighterLinks.h"
 #include "fighters/PlayerControler.h"
 #include "fighters/PlayerDefendDetector.h"
-#include "match/EnemySpawner.h"
 #include "match/MatchLinks.h"
-#include "match/PlayerSpawner.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Rect.h"
 #include "platform/scene/Template.h"
@@ -24,18 +23,12 @@ using namespace platform;
 
 namespace {
 
-// The shipped roster and enemies, as the match scene's spawners list them.
-struct Lists {
-  std::vector<std::string> players, enemies;
-};
-
-Lists SpawnerLists() {
-  test::TestWorld w;
-  w.LoadScene("match");
-  Lists out;
-  for (auto& t : game::PlayerSpawner::instance->players) out.players.push_back(t.name);
-  for (auto& t : game::EnemySpawner::instance->enemies) out.enemies.push_back(t.name);
-  return out;
+// A case's name from its template: "fighters/Ryn" reads "Ryn".
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param.substr(info.param.find('/') + 1);
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
 }
 
 // The fighter whose hit box lies inside every other one of its list: what reaches it reaches them all.
@@ -97,49 +90,55 @@ struct Arena {
   }
 };
 
-TEST(SkillReach, EveryFightersSkillsLandOnTheEnemy) {
-  Lists lists = SpawnerLists();
-  ASSERT_FALSE(lists.players.empty());
-  const int32_t target = SmallestBody(lists.enemies);
-  for (int32_t p = 0; p < static_cast<int32_t>(lists.players.size()); ++p) {
-    size_t skills = 0;
-    for (size_t k = 0; k == 0 || k < skills; ++k) {
-      Arena a(p, target);
-      ASSERT_TRUE(a.player && a.enemy) << lists.players[p];
-      skills = a.player->skills.size();
-      ASSERT_GT(skills, 0u) << lists.players[p];
-      a.player->indexOfSkill = static_cast<int32_t>(k);
-      a.player->Attack();
-      int32_t rounds = 0;
-      EXPECT_TRUE(a.Hurts(*a.enemy, rounds)) << lists.players[p] << "'s " << a.player->skills[k] << " never reaches "
-                                             << lists.enemies[target];
-      EXPECT_EQ(rounds, 1) << lists.players[p] << "'s " << a.player->skills[k];
-    }
+// One case per fighter and per enemy, so that the test runner spreads the table over its cores.
+class FighterSkills : public ::testing::TestWithParam<std::string> {};
+class EnemySkills : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FighterSkills, EachLandsOnTheEnemy) {
+  const std::string fighter = GetParam();
+  const std::vector<std::string> enemies = test::PoolNames();
+  const int32_t p = test::RosterPlace(fighter);
+  ASSERT_GE(p, 0);
+  const int32_t target = SmallestBody(enemies);
+  size_t skills = 0;
+  for (size_t k = 0; k == 0 || k < skills; ++k) {
+    Arena a(p, target);
+    ASSERT_TRUE(a.player && a.enemy) << fighter;
+    skills = a.player->skills.size();
+    ASSERT_GT(skills, 0u) << fighter;
+    a.player->indexOfSkill = static_cast<int32_t>(k);
+    a.player->Attack();
+    int32_t rounds = 0;
+    EXPECT_TRUE(a.Hurts(*a.enemy, rounds)) << fighter << "'s " << a.player->skills[k] << " never reaches "
+                                           << enemies[target];
+    EXPECT_EQ(rounds, 1) << fighter << "'s " << a.player->skills[k];
   }
 }
 
-TEST(SkillReach, EveryEnemysSkillsAndSpecialLandOnThePlayersFighter) {
-  Lists lists = SpawnerLists();
-  ASSERT_FALSE(lists.enemies.empty());
-  const int32_t target = SmallestBody(lists.players);
-  for (int32_t e = 0; e < static_cast<int32_t>(lists.enemies.size()); ++e) {
-    size_t skills = 0;
-    // Every ordinary skill by a missed tap, then the special after a failed defend row.
-    for (size_t k = 0; k == 0 || k <= skills; ++k) {
-      Arena a(target, e);
-      ASSERT_TRUE(a.player && a.enemy) << lists.enemies[e];
-      skills = a.enemy->skills.size();
-      ASSERT_GT(skills, 0u) << lists.enemies[e];
-      bool special = k == skills;
-      std::string name = special ? a.enemy->specialSkillName : a.enemy->skills[k];
-      if (!special) a.enemy->indexOfSkill = static_cast<int32_t>(k);
-      a.enemy->StartRoutine(special ? "SpecialAttack" : "Attack");
-      int32_t rounds = 0;
-      EXPECT_TRUE(a.Hurts(*a.player, rounds)) << lists.enemies[e] << "'s " << name << " never reaches "
-                                              << lists.players[target];
-      EXPECT_EQ(rounds, 1) << lists.enemies[e] << "'s " << name;
-    }
+TEST_P(EnemySkills, EachAndTheSpecialLandOnThePlayersFighter) {
+  const std::string enemy = GetParam();
+  const std::vector<std::string> fighters = test::RosterNames();
+  const int32_t e = test::PoolPlace(enemy);
+  ASSERT_GE(e, 0);
+  const int32_t target = SmallestBody(fighters);
+  size_t skills = 0;
+  // Every ordinary skill by a missed tap, then the special after a failed defend row.
+  for (size_t k = 0; k == 0 || k <= skills; ++k) {
+    Arena a(target, e);
+    ASSERT_TRUE(a.player && a.enemy) << enemy;
+    skills = a.enemy->skills.size();
+    ASSERT_GT(skills, 0u) << enemy;
+    bool special = k == skills;
+    std::string name = special ? a.enemy->specialSkillName : a.enemy->skills[k];
+    if (!special) a.enemy->indexOfSkill = static_cast<int32_t>(k);
+    a.enemy->StartRoutine(special ? "SpecialAttack" : "Attack");
+    int32_t rounds = 0;
+    EXPECT_TRUE(a.Hurts(*a.player, rounds)) << enemy << "'s " << name << " never reaches " << fighters[target];
+    EXPECT_EQ(rounds, 1) << enemy << "'s " << name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SkillReach, FighterSkills, ::testing::ValuesIn(test::RosterNames()), CaseName);
+INSTANTIATE_TEST_SUITE_P(SkillReach, EnemySkills, ::testing::ValuesIn(test::PoolNames()), CaseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "fighters/AndroidEnemy.h"
@@ -30,16 +31,24 @@ const nlohmann::json* FindList(const nlohmann::json& object, const char* type, c
   return nullptr;
 }
 
-int32_t Place(const char* type, const char* field, const std::string& name) {
+// The template names in that list, in order; empty when the scene has none.
+std::vector<std::string> Names(const char* type, const char* field) {
   std::ifstream in(TestWorld::AssetsDir() + "/scenes/match.json");
   nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
   const nlohmann::json* list = nullptr;
   if (scene.is_object() && scene.contains("objects"))
     for (const auto& o : scene["objects"])
       if ((list = FindList(o, type, field))) break;
+  std::vector<std::string> names;
   if (list)
-    for (size_t i = 0; i < list->size(); ++i)
-      if ((*list)[i] == name) return static_cast<int32_t>(i);
+    for (const auto& name : *list) names.push_back(name.is_string() ? name.get<std::string>() : "");
+  return names;
+}
+
+int32_t Place(const char* type, const char* field, const std::string& name) {
+  const std::vector<std::string> names = Names(type, field);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int32_t>(i);
   ADD_FAILURE() << name << " is not in the match scene's " << type << "." << field;
   return -1;
 }
@@ -48,6 +57,8 @@ int32_t Place(const char* type, const char* field, const std::string& name) {
 
 int32_t RosterPlace(const std::string& fighter) { return Place("PlayerSpawner", "players", fighter); }
 int32_t PoolPlace(const std::string& enemy) { return Place("EnemySpawner", "enemies", enemy); }
+std::vector<std::string> RosterNames() { return Names("PlayerSpawner", "players"); }
+std::vector<std::string> PoolNames() { return Names("EnemySpawner", "enemies"); }
 
 StagedMatch StageMatch(TestWorld& w, int32_t fighter, int32_t enemy, const std::string& scene) {
   if (fighter >= 0) platform::Prefs::SetInt("indexPlayer", fighter);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 class EnemyControler;
@@ -19,6 +20,10 @@ class TestWorld;
 // of the calling test and -1 when the name is not there.
 int32_t RosterPlace(const std::string& fighter);
 int32_t PoolPlace(const std::string& enemy);
+// The whole roster and pool in their places, read from the scene file without a world, so a test
+// table can hold one case per fighter or enemy.
+std::vector<std::string> RosterNames();
+std::vector<std::string> PoolNames();
 
 struct StagedMatch {
   game::PlayerControler* player = nullptr;

@@ -248,29 +248,33 @@ Recorded RecordJourney(const std::string& file, uint64_t seed) {
 }
 
 // The seed changes the marker's path and the bar's rounds, so the taps land on other frames.
-TEST(TutorialJourney, RecordedFromTheMenuAndBackReplaysToTheSameSummary) {
+// One case per seed, so that the runner spreads them over its cores.
+class TutorialJourneySeed : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(TutorialJourneySeed, RecordedFromTheMenuAndBackReplaysToTheSameSummary) {
   testsupport::TempFolder tmp;
-  for (uint64_t seed : SEEDS) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::string file = tmp.File("tutorial" + std::to_string(seed) + ".jsonl");
-    Recorded recorded = RecordJourney(file, seed);
-    if (HasFatalFailure()) return;
-    ASSERT_EQ(recorded.summary["scene"], 0);
-    std::string first;
-    for (const std::string dataDir : {"rep1-", "rep2-"}) {
-      std::string folder = dataDir + std::to_string(seed);
-      Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, folder);
-      ASSERT_EQ(replayed.status, 0) << replayed.err;
-      EXPECT_EQ(replayed.out, recorded.summary.dump() + "\n") << folder;
-      if (first.empty()) first = replayed.out;
-      EXPECT_EQ(replayed.out, first) << folder;
-      // The replay took the same way, not only ended alike: its log tells the same story.
-      EXPECT_EQ(LogAfterStartUp(tmp.File(folder + "/strikebar.log")), recorded.log) << folder;
-    }
-    // A copy of the first seed's file for a look with --replay and --screenshot.
-    if (const char* keep = std::getenv("STRIKEBAR_KEEP_JOURNEY"); keep && *keep && seed == SEEDS[0])
-      std::ofstream(keep) << testsupport::TempFolder::Read(file);
+  const uint64_t seed = GetParam();
+  std::string file = tmp.File("tutorial" + std::to_string(seed) + ".jsonl");
+  Recorded recorded = RecordJourney(file, seed);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(recorded.summary["scene"], 0);
+  std::string first;
+  for (const std::string dataDir : {"rep1-", "rep2-"}) {
+    std::string folder = dataDir + std::to_string(seed);
+    Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, folder);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.summary.dump() + "\n") << folder;
+    if (first.empty()) first = replayed.out;
+    EXPECT_EQ(replayed.out, first) << folder;
+    // The replay took the same way, not only ended alike: its log tells the same story.
+    EXPECT_EQ(LogAfterStartUp(tmp.File(folder + "/strikebar.log")), recorded.log) << folder;
   }
+  // A copy of the first seed's file for a look with --replay and --screenshot.
+  if (const char* keep = std::getenv("STRIKEBAR_KEEP_JOURNEY"); keep && *keep && seed == SEEDS[0])
+    std::ofstream(keep) << testsupport::TempFolder::Read(file);
 }
+
+INSTANTIATE_TEST_SUITE_P(TutorialJourney, TutorialJourneySeed, ::testing::ValuesIn(SEEDS),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

@@ -38,20 +38,25 @@ Result Strikebar(const testsupport::TempFolder& tmp, const std::string& flags, c
   return test::RunStrikebar(tmp, flags, dataDir);
 }
 
-TEST(ReplayRun, HeadlessAutoplayRunsReplayToTheSameSummary) {
+// One case per seed, so that the runs spread over the test runner's cores.
+class ReplayRunSeed : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReplayRunSeed, HeadlessAutoplayRunsReplayToTheSameSummary) {
   testsupport::TempFolder tmp;
-  for (const char* seed : {"1", "4", "11"}) {
-    std::string file = tmp.File(std::string("run") + seed + ".jsonl");
-    Result recorded = Strikebar(tmp, std::string("--headless --scene 1 --autoplay=0.6 --frames 5000 --summary json --seed ") +
-                                         seed + " --record " + file, std::string("rec") + seed);
-    ASSERT_EQ(recorded.status, 0) << recorded.err;
-    Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, std::string("rep") + seed);
-    ASSERT_EQ(replayed.status, 0) << replayed.err;
-    EXPECT_EQ(replayed.out, recorded.out) << "seed " << seed;
-    // It really played: a summary of an idle run would match too.
-    EXPECT_GT(nlohmann::json::parse(recorded.out)["maxScore"].get<int>(), 0) << "seed " << seed;
-  }
+  const std::string seed = GetParam();
+  std::string file = tmp.File("run" + seed + ".jsonl");
+  Result recorded = Strikebar(tmp, "--headless --scene 1 --autoplay=0.6 --frames 5000 --summary json --seed " + seed +
+                                       " --record " + file, "rec" + seed);
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  Result replayed = Strikebar(tmp, "--headless --summary json --replay " + file, "rep" + seed);
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, recorded.out);
+  // It really played: a summary of an idle run would match too.
+  EXPECT_GT(nlohmann::json::parse(recorded.out)["maxScore"].get<int>(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReplayRun, ReplayRunSeed, ::testing::Values("1", "4", "11"),
+                         [](const auto& info) { return std::string("Seed") + info.param; });
 
 TEST(ReplayRun, ARunWithoutASeedWritesTheOneItDrewAndLeavesProgressAlone) {
   testsupport::TempFolder tmp;
