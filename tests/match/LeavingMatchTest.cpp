@@ -67,17 +67,29 @@ TEST_F(MatchTest, LeavingTheApplicationStoresTheMatchCoinsOnce) {
 // A phone may close a backgrounded app without a word: the coins so far go in at once, and
 // those earned after coming back follow, each coin once.
 TEST_F(MatchTest, GoingToTheBackgroundStoresTheCoinsSoFar) {
+  struct Case {
+    const char* name;
+    std::function<void(MatchTest&)> before;  // where the match stands when the app goes
+  } cases[] = {
+      {"during play", [](MatchTest&) {}},
+      {"while paused", [](MatchTest& t) { t.gc->Pause(); }},
+      {"on the game-over panel", [](MatchTest& t) { t.EndMatch(); }},
+  };
   Boot();
-  platform::Prefs::SetInt("Coin", 10);
-  StartMatch();
-  gc->IncreaseCoin(12);
-  tw.World().ApplicationBackground();
-  EXPECT_EQ(StoredCoins(), 22);
-  tw.World().ApplicationBackground();
-  EXPECT_EQ(StoredCoins(), 22);
-  gc->IncreaseCoin(5);
-  tw.World().ApplicationQuit();
-  EXPECT_EQ(StoredCoins(), 27);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Prefs::SetInt("Coin", 10);
+    StartMatch();
+    gc->IncreaseCoin(12);
+    c.before(*this);
+    tw.World().ApplicationBackground();
+    EXPECT_EQ(StoredCoins(), 22);
+    tw.World().ApplicationBackground();
+    EXPECT_EQ(StoredCoins(), 22);
+    gc->IncreaseCoin(5);
+    tw.World().ApplicationQuit();
+    EXPECT_EQ(StoredCoins(), 27);
+  }
 }
 
 TEST_F(MatchTest, ReplayQuitAndShareStoreTheCoinsAndLeaveThroughTheAdManager) {
