@@ -12,10 +12,11 @@
 // replay address that is not a plain file name beside the page must be refused. Screenshots go
 // to BUILD_WEB_DIR/test-web/.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { Browser, sleep } from './devtools.mjs';
 
 const [webDir, desktop] = process.argv.slice(2);
@@ -40,7 +41,7 @@ const address = (port, flags, drawn = false) =>
   `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams(drawn ? flags : { ...flags, headless: '' })}`;
 const commandLine = (flags) => ['--headless', ...Object.entries(flags).flatMap(([k, v]) => [`--${k}`, v])];
 
-const TYPES = { '.svg': 'image/svg+xml', '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
+const TYPES = { '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
 // Pages for the page's own fetch() (same site, so no CORS question): an answer, a missing page,
 // a long one and one that never answers.
 const MARKER = 'probe-marker';
@@ -51,15 +52,20 @@ const ROUTES = {
   '/net/silent': () => {},
 };
 const missed = [];  // addresses the page asked for that are not there
-function serve() {
+// Serves `dir`; with server.offline set, every request is cut off as a lost network would.
+function serve(dir = root) {
   const server = createServer((req, res) => {
+    if (server.offline) {
+      req.socket.destroy();
+      return;
+    }
     const route = ROUTES[new URL(req.url, 'http://x').pathname];
     if (route) {
       route(res);
       return;
     }
-    const path = normalize(join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
-    if (!path.startsWith(root + '/') || !existsSync(path) || !statSync(path).isFile()) {
+    const path = normalize(join(dir, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
+    if (!path.startsWith(dir + '/') || !existsSync(path) || !statSync(path).isFile()) {
       missed.push(new URL(req.url, 'http://x').pathname);
       res.writeHead(404).end();
       return;
@@ -155,6 +161,93 @@ async function checkMenu(browser, port) {
   const errors = lines.filter((l) => l.type === 'error' || l.type === 'exception').map((l) => l.text);
   check(errors.length === 0, 'no errors on the console', errors.join(' | '));
   check(missed.length === 0, 'everything the page asks for is there, its icon too', missed.join(', '));
+}
+
+// The page as an app: installable, and after one visit playable with the network off.
+const workerReady = `navigator.serviceWorker.ready.then((r) => caches.keys().then((names) =>
+  ({ active: !!r.active, caches: names })))`;
+async function checkInstallable(browser, port) {
+  lines.length = 0;
+  await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+  await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+  const worker = await browser.evaluate(workerReady);
+  const { installabilityErrors } = await browser.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0 && worker.active && worker.caches.length === 1,
+    'the page is installable, its worker active with one cache of the build',
+    `${JSON.stringify(installabilityErrors)}; worker ${JSON.stringify(worker)}`);
+  const manifest = await browser.send('Page.getAppManifest');
+  check(manifest.errors.length === 0 && /"name": "Strikebar"/.test(manifest.data ?? ''), 'its manifest reads without errors',
+    JSON.stringify(manifest.errors));
+}
+
+async function checkOffline(browser, server) {
+  const port = server.address().port;
+  await browser.send('Network.enable');
+  await browser.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  server.offline = true;
+  try {
+    lines.length = 0;
+    await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+    const menu = await waitForLine((t) => t === 'strikebar: scene 0', 'menu offline').catch(() => null);
+    await sleep(1500);
+    await browser.tap(PLAY.x, PLAY.y);
+    const match = await waitForLine((t) => t === 'strikebar: scene 1', 'match offline').catch(() => null);
+    await browser.screenshot(join(shots, 'offline-match.png'));
+    check(menu !== null && match !== null, 'with the network off, a reload starts the menu and a tap on Play a match',
+      `menu ${menu !== null}, match ${match !== null}`);
+  } finally {
+    server.offline = false;
+    await browser.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+}
+
+// A rebuild changes a file: a copy of the page on its own address (so its own worker) is
+// visited, a file of it changed and its worker written again, as `make web` does. The next
+// visit fetches the new build while the old one plays; once that tab is closed, a new tab gets
+// the changed file, and only the new build's cache is left.
+async function checkNewBuildTakesOver(browser) {
+  const copy = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
+  const server = await serve(copy);
+  const url = `http://127.0.0.1:${server.address().port}/strikebar.html`;
+  const worker = '(async () => { const r = await navigator.serviceWorker.getRegistration(); return r ? { waiting: !!r.waiting, installing: !!r.installing } : null; })()';
+  try {
+    for (const f of readdirSync(root)) if (/^(strikebar\.|favicon\.|icon-|sw\.js$)/.test(f)) copyFileSync(join(root, f), join(copy, f));
+    lines.length = 0;
+    await browser.navigate(url);
+    await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+    const before = (await browser.evaluate(workerReady)).caches;
+    const MARK = '<!-- rebuilt for the test -->';
+    writeFileSync(join(copy, 'strikebar.html'), readFileSync(join(copy, 'strikebar.html'), 'utf8').replace('</body>', `${MARK}\n</body>`));
+    execFileSync('bash', [fileURLToPath(new URL('web-package', import.meta.url)), copy]);
+    lines.length = 0;
+    await browser.navigate(url);
+    await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+    // The browser looks for a new worker on visits, on a schedule of its own: ask at once.
+    await browser.evaluate('navigator.serviceWorker.getRegistration().then((r) => r.update())');
+    let state = null;
+    for (let i = 0; i < 100 && !state?.waiting; i++, await sleep(100)) state = await browser.evaluate(worker);
+    const oldServes = !(await browser.evaluate(`document.documentElement.outerHTML.includes(${JSON.stringify(MARK)})`));
+    await browser.replaceTab();
+    await sleep(1000);  // the player opens the game again a moment later, not as the old tab goes
+    lines.length = 0;
+    await browser.navigate(url);
+    await waitForLine((t) => t === 'strikebar: scene 0', 'menu of the new build');
+    const after = await browser.evaluate(workerReady);
+    const changed = await browser.evaluate(`document.documentElement.outerHTML.includes(${JSON.stringify(MARK)})`);
+    check(state?.waiting && oldServes && changed && after.caches.length === 1 && after.caches[0] !== before[0],
+      'a rebuilt page with a changed file takes over once the old one is closed, and replaces its cache',
+      `new worker ${JSON.stringify(state)}, old build kept playing ${oldServes}, new tab has the change ${changed}; caches ${before} -> ${after.caches}`);
+  } finally {
+    server.closeAllConnections?.();
+    server.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
+}
+
+async function checkApp(browser, server) {
+  await checkInstallable(browser, server.address().port);
+  await checkOffline(browser, server);
+  await checkNewBuildTakesOver(browser);
 }
 
 // With ?verbose the debug lines are on the console, but none of them as an error.
@@ -427,15 +520,17 @@ async function main() {
   try {
     const { port } = server.address();
     browser = active.browser = await Browser.start(WIDTH, HEIGHT, onConsole);
-    // TEST_WEB_ONLY=phone runs the phone's checks alone, for working on them.
-    if (process.env.TEST_WEB_ONLY !== 'phone') {
+    // TEST_WEB_ONLY=phone or =app runs those checks alone, for working on them.
+    const only = process.env.TEST_WEB_ONLY;
+    if (!only) {
       await checkSummaries(browser, port, dataDir);
       await checkMenu(browser, port);
       await checkVerboseIsNoError(browser, port);
       await checkFetch(browser, port);
       await checkReplays(browser, port);
     }
-    await checkPhone(browser, port);
+    if (!only || only === 'app') await checkApp(browser, server);
+    if (!only || only === 'phone') await checkPhone(browser, port);
     console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}`);
   } finally {
     await browser?.close();

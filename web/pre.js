@@ -76,6 +76,18 @@
     window.addEventListener('pagehide', toBackground);
   })();
 
+  // The page's files kept for offline play (web/sw.js). Only a secure page (https, or this
+  // machine's own address) may have a worker; elsewhere the page simply needs the network.
+  (function () {
+    if (typeof navigator === 'undefined' || !('serviceWorker' in navigator)) return;
+    // The browser itself looks for a new build (a changed sw.js) as the page is visited.
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('strikebar: the game cannot be kept for offline play: ' + e.message);
+      });
+    });
+  })();
+
   // After the loader's own last status, which it clears just after the run starts.
   var showStopped = function (why) {
     setTimeout(function () { Module['strikebarStop'](why); }, 50);
