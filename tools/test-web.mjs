@@ -371,12 +371,29 @@ async function checkPhoneStop(browser, port) {
   check(menu !== null && search === '', '"Start again" opens the plain page and its menu', `address search "${search}"`);
 }
 
+// A landed hit buzzes the phone (the page's navigator.vibrate, stood in for to count the calls).
+async function checkVibration(browser, port) {
+  const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument', {
+    source: 'window.strikebarBuzzes = []; navigator.vibrate = (ms) => { window.strikebarBuzzes.push(ms); return true; };',
+  });
+  try {
+    // A match in which the player's hits end an enemy (seed 3 on the desktop), so some land.
+    const summary = JSON.parse(await pageSummary(browser, port, earning('3')));
+    const buzzes = await browser.evaluate('window.strikebarBuzzes');
+    check(summary.enemiesDefeated > 0 && buzzes.length > summary.enemiesDefeated && buzzes.every((ms) => ms > 0 && ms <= 100),
+      'a match\'s landed hits buzz the phone, briefly', `${summary.enemiesDefeated} enemies defeated; buzzes ${JSON.stringify(buzzes)} ms`);
+  } finally {
+    await browser.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  }
+}
+
 async function checkPhone(browser, port) {
   await browser.phone(PHONE.width, PHONE.height, PHONE.scale);
   await checkFirstTouchSound(browser, port);
   await checkTwoThumbs(browser, port);
   await checkClosedTabKeepsCoins(browser, port);
   await checkPhoneStop(browser, port);
+  await checkVibration(browser, port);
 }
 
 // The browser's side of the HTTP client, called as the game calls it; one request in the page.

@@ -9,6 +9,7 @@
 #include "common/TypeText.h"
 #include "defend/ArrowScript.h"
 #include "fighters/EnemyControler.h"
+#include "fighters/HitImpact.h"
 #include "fighters/PlayerControler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -72,6 +73,7 @@ void MoveListController::ProcessWhenFinishMove(bool isSuccess) {
   else
     platform::Log::Error("MoveListController on " + Object().Path() + ": no enemy to make its special attack");
   StartRoutine("HideMoveList");
+  if (!isSuccess) HitImpact::Buzz(HitImpact::FAIL_BUZZ_MS);
   if (isSuccess) {
     if (PlayerControler* player = PlayerControler::instance.Get())
       player->StartRoutine("Defend");
