@@ -76,8 +76,11 @@ web-deps:
 web: web-deps
 	@emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DSTRIKEBAR_WEB_DEPS=$(WEB_DEPS)/prefix >/dev/null
 	@$(STAGE) web-build cmake --build build-web -j $(JOBS) -- --no-print-directory
-	@stat -c %s build-web/strikebar.html build-web/strikebar.js build-web/strikebar.wasm build-web/strikebar.data | \
-	  awk '{ s += $$1 } END { printf "build-web/strikebar.html: %.2f MB to download (html, js, wasm, data)\n", s / 1e6 }'
+	@# The page's icons are the game's own, drawn by the desktop build's icon maker; beside them
+	@# the manifest and the service worker that keeps the build for offline play.
+	@$(CONFIGURE)
+	@cmake --build build -j $(JOBS) --target strikebar_icons -- --no-print-directory >/dev/null
+	@bash tools/web-package build-web build/icons
 
 # The page in headless chromium, held against the desktop game's summary lines (the desktop
 # game is built first when missing); CI runs it after `make test`.

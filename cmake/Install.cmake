@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 add_executable(strikebar_iconmaker tools/icons/MakeIcons.cpp)
 target_link_libraries(strikebar_iconmaker PRIVATE strikebar_platform)
 
-set(ICON_SIZES 64 128 256)
+set(ICON_SIZES 64 128 192 256 512)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(ICON_FILES ${ICON_DIR}/scalable/strikebar.svg)
 foreach(size ${ICON_SIZES})

@@ -80,7 +80,23 @@ export class Browser {
   async prepare() {
     await this.send('Runtime.enable');
     await this.send('Page.enable');
-    await this.send('Emulation.setDeviceMetricsOverride', { width: this.width, height: this.height, deviceScaleFactor: 1, mobile: false });
+    await this.send('Emulation.setDeviceMetricsOverride', { width: this.width, height: this.height, deviceScaleFactor: this.scale ?? 1, mobile: !!this.touchOnly });
+    if (this.touchOnly) await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  }
+
+  // From here on (new tabs too) a phone: width x height CSS px at `scale` device pixels each,
+  // touch emulated with up to five fingers.
+  async phone(width, height, scale) {
+    Object.assign(this, { width, height, scale, touchOnly: true });
+    await this.prepare();
+  }
+
+  // Fingers as the touch screen sees them now: [{ id, x, y }] (an empty list lifts them all).
+  // Each change against the last call is one touch event, as a real screen sends.
+  async fingers(points) {
+    const type = points.length === 0 ? 'touchEnd' : (this.fingersDown ?? 0) < points.length ? 'touchStart' : 'touchMove';
+    this.fingersDown = points.length;
+    await this.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(({ id, x, y }) => ({ id, x, y })) });
   }
 
   receive(msg) {

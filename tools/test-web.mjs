@@ -12,10 +12,11 @@
 // replay address that is not a plain file name beside the page must be refused. Screenshots go
 // to BUILD_WEB_DIR/test-web/.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { Browser, sleep } from './devtools.mjs';
 
 const [webDir, desktop] = process.argv.slice(2);
@@ -40,7 +41,7 @@ const address = (port, flags, drawn = false) =>
   `http://127.0.0.1:${port}/strikebar.html?${new URLSearchParams(drawn ? flags : { ...flags, headless: '' })}`;
 const commandLine = (flags) => ['--headless', ...Object.entries(flags).flatMap(([k, v]) => [`--${k}`, v])];
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
+const TYPES = { '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
 // Pages for the page's own fetch() (same site, so no CORS question): an answer, a missing page,
 // a long one and one that never answers.
 const MARKER = 'probe-marker';
@@ -50,15 +51,22 @@ const ROUTES = {
   '/net/long': (res) => res.writeHead(200).end('x'.repeat(5000)),
   '/net/silent': () => {},
 };
-function serve() {
+const missed = [];  // addresses the page asked for that are not there
+// Serves `dir`; with server.offline set, every request is cut off as a lost network would.
+function serve(dir = root) {
   const server = createServer((req, res) => {
+    if (server.offline) {
+      req.socket.destroy();
+      return;
+    }
     const route = ROUTES[new URL(req.url, 'http://x').pathname];
     if (route) {
       route(res);
       return;
     }
-    const path = normalize(join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
-    if (!path.startsWith(root + '/') || !existsSync(path) || !statSync(path).isFile()) {
+    const path = normalize(join(dir, decodeURIComponent(new URL(req.url, 'http://x').pathname)));
+    if (!path.startsWith(dir + '/') || !existsSync(path) || !statSync(path).isFile()) {
+      missed.push(new URL(req.url, 'http://x').pathname);
       res.writeHead(404).end();
       return;
     }
@@ -140,6 +148,7 @@ async function checkSummaries(browser, port, dataDir) {
 
 async function checkMenu(browser, port) {
   lines.length = 0;
+  missed.length = 0;
   await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
   await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
   await sleep(2000);  // the menu's first frames and its fonts
@@ -151,6 +160,240 @@ async function checkMenu(browser, port) {
   await browser.screenshot(join(shots, 'match.png'));
   const errors = lines.filter((l) => l.type === 'error' || l.type === 'exception').map((l) => l.text);
   check(errors.length === 0, 'no errors on the console', errors.join(' | '));
+  check(missed.length === 0, 'everything the page asks for is there, its icon too', missed.join(', '));
+}
+
+// The page as an app: installable, and after one visit playable with the network off.
+const workerReady = `navigator.serviceWorker.ready.then((r) => caches.keys().then((names) =>
+  ({ active: !!r.active, caches: names })))`;
+async function checkInstallable(browser, port) {
+  lines.length = 0;
+  await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+  await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+  const worker = await browser.evaluate(workerReady);
+  const { installabilityErrors } = await browser.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0 && worker.active && worker.caches.length === 1,
+    'the page is installable, its worker active with one cache of the build',
+    `${JSON.stringify(installabilityErrors)}; worker ${JSON.stringify(worker)}`);
+  const manifest = await browser.send('Page.getAppManifest');
+  check(manifest.errors.length === 0 && /"name": "Strikebar"/.test(manifest.data ?? ''), 'its manifest reads without errors',
+    JSON.stringify(manifest.errors));
+}
+
+async function checkOffline(browser, server) {
+  const port = server.address().port;
+  await browser.send('Network.enable');
+  await browser.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  server.offline = true;
+  try {
+    lines.length = 0;
+    await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+    const menu = await waitForLine((t) => t === 'strikebar: scene 0', 'menu offline').catch(() => null);
+    await sleep(1500);
+    await browser.tap(PLAY.x, PLAY.y);
+    const match = await waitForLine((t) => t === 'strikebar: scene 1', 'match offline').catch(() => null);
+    await browser.screenshot(join(shots, 'offline-match.png'));
+    check(menu !== null && match !== null, 'with the network off, a reload starts the menu and a tap on Play a match',
+      `menu ${menu !== null}, match ${match !== null}`);
+  } finally {
+    server.offline = false;
+    await browser.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+}
+
+// A rebuild changes a file: a copy of the page on its own address (so its own worker) is
+// visited, a file of it changed and its worker written again, as `make web` does. The next
+// visit fetches the new build while the old one plays; once that tab is closed, a new tab gets
+// the changed file, and only the new build's cache is left.
+async function checkNewBuildTakesOver(browser) {
+  const copy = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
+  const server = await serve(copy);
+  const url = `http://127.0.0.1:${server.address().port}/strikebar.html`;
+  const worker = '(async () => { const r = await navigator.serviceWorker.getRegistration(); return r ? { waiting: !!r.waiting, installing: !!r.installing } : null; })()';
+  try {
+    for (const f of readdirSync(root)) if (/^(strikebar\.|favicon\.|icon-|sw\.js$)/.test(f)) copyFileSync(join(root, f), join(copy, f));
+    lines.length = 0;
+    await browser.navigate(url);
+    await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+    const before = (await browser.evaluate(workerReady)).caches;
+    const MARK = '<!-- rebuilt for the test -->';
+    writeFileSync(join(copy, 'strikebar.html'), readFileSync(join(copy, 'strikebar.html'), 'utf8').replace('</body>', `${MARK}\n</body>`));
+    execFileSync('bash', [fileURLToPath(new URL('web-package', import.meta.url)), copy]);
+    lines.length = 0;
+    await browser.navigate(url);
+    await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+    // The browser looks for a new worker on visits, on a schedule of its own: ask at once.
+    await browser.evaluate('navigator.serviceWorker.getRegistration().then((r) => r.update())');
+    let state = null;
+    for (let i = 0; i < 100 && !state?.waiting; i++, await sleep(100)) state = await browser.evaluate(worker);
+    const oldServes = !(await browser.evaluate(`document.documentElement.outerHTML.includes(${JSON.stringify(MARK)})`));
+    await browser.replaceTab();
+    await sleep(1000);  // the player opens the game again a moment later, not as the old tab goes
+    lines.length = 0;
+    await browser.navigate(url);
+    await waitForLine((t) => t === 'strikebar: scene 0', 'menu of the new build');
+    const after = await browser.evaluate(workerReady);
+    const changed = await browser.evaluate(`document.documentElement.outerHTML.includes(${JSON.stringify(MARK)})`);
+    check(state?.waiting && oldServes && changed && after.caches.length === 1 && after.caches[0] !== before[0],
+      'a rebuilt page with a changed file takes over once the old one is closed, and replaces its cache',
+      `new worker ${JSON.stringify(state)}, old build kept playing ${oldServes}, new tab has the change ${changed}; caches ${before} -> ${after.caches}`);
+  } finally {
+    server.closeAllConnections?.();
+    server.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
+}
+
+async function checkApp(browser, server) {
+  await checkInstallable(browser, server.address().port);
+  await checkOffline(browser, server);
+  await checkNewBuildTakesOver(browser);
+}
+
+// With ?verbose the debug lines are on the console, but none of them as an error.
+async function checkVerboseIsNoError(browser, port) {
+  lines.length = 0;
+  await browser.navigate(`http://127.0.0.1:${port}/strikebar.html?verbose`);
+  await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+  await sleep(1500);
+  const errors = lines.filter((l) => l.type === 'error' || l.type === 'exception').map((l) => l.text);
+  const debug = lines.filter((l) => l.type === 'debug').length;
+  check(errors.length === 0 && debug > 0, '?verbose puts its debug lines on console.debug, no errors',
+    `${debug} debug lines; errors: ${errors.join(' | ')}`);
+}
+
+// What the stop panel shows, if it is up.
+const STOP_PANEL = `(() => {
+  const panel = document.getElementById('stopped');
+  if (getComputedStyle(panel).display === 'none') return null;
+  const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; };
+  return { why: document.getElementById('stopped-why').textContent, text: box('stopped-why'), again: box('again'),
+    font: parseFloat(getComputedStyle(document.getElementById('stopped-why')).fontSize) };
+})()`;
+
+// The page as a phone holds it: 390x844 CSS px at 3 device pixels each, touch events only.
+const PHONE = { width: 390, height: 844, scale: 3 };
+const audioState = 'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"';
+async function waitFor(browser, expression, want, seconds = 5) {
+  let got;
+  for (let i = 0; i < seconds * 10; i++) {
+    got = await browser.evaluate(expression);
+    if (got === want) break;
+    await sleep(100);
+  }
+  return got;
+}
+
+// One finger's tap on an empty part of the menu starts the sound.
+async function checkFirstTouchSound(browser, port) {
+  lines.length = 0;
+  await browser.navigate(`http://127.0.0.1:${port}/strikebar.html`);
+  await waitForLine((t) => t === 'strikebar: scene 0', 'menu');
+  await sleep(1000);
+  const before = await browser.evaluate(audioState);
+  await browser.fingers([{ id: 1, x: PHONE.width / 2, y: 120 }]);
+  await sleep(80);
+  await browser.fingers([]);
+  const after = await waitFor(browser, audioState, 'running');
+  check(before === 'suspended' && after === 'running', 'one tap of a finger starts the sound', `${before} -> ${after}`);
+}
+
+// Two thumbs, the second going down while the first still rests, are two presses: the
+// recording of the page holds each.
+async function checkTwoThumbs(browser, port) {
+  lines.length = 0;
+  await browser.navigate(address(port, { scene: '1', seed: '7', frames: '200', record: '1' }, true));
+  await waitForLine((t) => t === 'strikebar: scene 1', 'match');
+  await sleep(1000);
+  const left = { id: 1, x: 80, y: 700 }, right = { id: 2, x: 310, y: 700 };
+  await browser.fingers([left]);
+  await sleep(150);
+  await browser.fingers([left, right]);
+  await sleep(150);
+  await browser.fingers([right]);
+  await sleep(150);
+  await browser.fingers([]);
+  await waitForLine((t) => t.startsWith('strikebar-replay-end '), 'end of the recording');
+  const recorded = await browser.evaluate('Module.strikebarRecording');
+  const downs = recorded.split('\n').filter((l) => l.includes('"e":"down"'));
+  const xs = downs.map((l) => Math.round(JSON.parse(l).x ?? -1));
+  check(downs.length === 2 && xs[0] < xs[1], 'two thumbs down at once are two presses, each at its place',
+    `${downs.length} presses at x ${xs.join(', ')}`);
+}
+
+// A phone closes a tab without a word. A match left by closing its tab once it has earned coins
+// (where a desktop run of the same flags stands with some) leaves them in the store of the next tab.
+const CLOSE_AT = { flags: { scene: '1', seed: '3', autoplay: '0.8', summary: 'json' }, frame: 990 };
+async function checkClosedTabKeepsCoins(browser, port) {
+  const before = JSON.parse(await pageSummary(browser, port, READ_BACK)).storedCoins;
+  const scratch = mkdtempSync(join(tmpdir(), 'strikebar-test-web-'));
+  let desk;
+  try {
+    desk = JSON.parse(desktopSummary(scratch, { ...CLOSE_AT.flags, frames: String(CLOSE_AT.frame) }));
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+  lines.length = 0;
+  await browser.navigate(address(port, CLOSE_AT.flags));  // no frame limit: the run never ends by itself
+  await waitForLine((t) => t === 'strikebar: scene 1', 'match');
+  await browser.evaluate(`new Promise((done) => {
+    const wait = () => ((Module.strikebarFrames || 0) >= ${CLOSE_AT.frame} ? done() : requestAnimationFrame(wait));
+    wait();
+  })`);
+  await browser.replaceTab();
+  const after = JSON.parse(await pageSummary(browser, port, READ_BACK)).storedCoins;
+  check(desk.matchCoins > 0 && after === before + desk.matchCoins,
+    'a tab closed mid-match leaves its coins for the next tab',
+    `stored ${before} before, ${after} after; the desktop's match had ${desk.matchCoins} at frame ${CLOSE_AT.frame}`);
+}
+
+// A stop on a phone: the reason readable in the middle of the screen, and a finger on
+// "Start again" opens the plain page, which starts the menu.
+async function checkPhoneStop(browser, port) {
+  lines.length = 0;
+  await browser.navigate(address(port, { replay: '../x' }, true));
+  await waitForLine((t) => t.startsWith('strikebar: refusing the replay'), 'refusal');
+  await sleep(500);
+  const panel = await browser.evaluate(STOP_PANEL);
+  await browser.screenshot(join(shots, 'stopped-portrait.png'));
+  const inside = (r) => r.x >= 0 && r.y >= 0 && r.x + r.w <= PHONE.width && r.y + r.h <= PHONE.height;
+  const centred = panel && Math.abs(panel.text.x + panel.text.w / 2 - PHONE.width / 2) < 2;
+  check(panel && inside(panel.text) && inside(panel.again) && centred && panel.font >= 12 &&
+    panel.again.w >= 44 && panel.again.h >= 44, 'the stop reads on a phone: centred, in view, 12 px text or more, a 44 px button',
+    JSON.stringify(panel));
+  if (!panel) return;
+  lines.length = 0;
+  await browser.fingers([{ id: 1, x: panel.again.x + panel.again.w / 2, y: panel.again.y + panel.again.h / 2 }]);
+  await sleep(80);
+  await browser.fingers([]);
+  const menu = await waitForLine((t) => t === 'strikebar: scene 0', 'menu after Start again').catch(() => null);
+  const search = await browser.evaluate('location.search');
+  check(menu !== null && search === '', '"Start again" opens the plain page and its menu', `address search "${search}"`);
+}
+
+// A landed hit buzzes the phone (the page's navigator.vibrate, stood in for to count the calls).
+async function checkVibration(browser, port) {
+  const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument', {
+    source: 'window.strikebarBuzzes = []; navigator.vibrate = (ms) => { window.strikebarBuzzes.push(ms); return true; };',
+  });
+  try {
+    // A match in which the player's hits end an enemy (seed 3 on the desktop), so some land.
+    const summary = JSON.parse(await pageSummary(browser, port, earning('3')));
+    const buzzes = await browser.evaluate('window.strikebarBuzzes');
+    check(summary.enemiesDefeated > 0 && buzzes.length > summary.enemiesDefeated && buzzes.every((ms) => ms > 0 && ms <= 100),
+      'a match\'s landed hits buzz the phone, briefly', `${summary.enemiesDefeated} enemies defeated; buzzes ${JSON.stringify(buzzes)} ms`);
+  } finally {
+    await browser.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  }
+}
+
+async function checkPhone(browser, port) {
+  await browser.phone(PHONE.width, PHONE.height, PHONE.scale);
+  await checkFirstTouchSound(browser, port);
+  await checkTwoThumbs(browser, port);
+  await checkClosedTabKeepsCoins(browser, port);
+  await checkPhoneStop(browser, port);
+  await checkVibration(browser, port);
 }
 
 // A phone held upright and then sideways (390x844 and 844x390 CSS pixels at ratio 3, touch
@@ -293,6 +536,10 @@ async function checkBadReplays(browser, port, scratch) {
     const ran = lines.some((l) => isSummary(l.text) || l.text.startsWith('strikebar: scene'));
     check(said !== null && stopped && !ran && (await browser.evaluate('Module.strikebarScene === undefined')),
       `?replay=${c.name} is not played`, said ?? `no message like ${c.says}; console: ${lines.map((l) => l.text).join(' | ')}`);
+    const panel = await browser.evaluate(STOP_PANEL);
+    const reason = said?.replace(/^strikebar: /, '').split('\n')[0] ?? '(none)';
+    check(await browser.evaluate('Module.strikebarEnded === true') && panel !== null && panel.why.includes(reason),
+      `?replay=${c.name} ends the page and shows why on it`, panel ? panel.why : 'no stop panel');
   }
 }
 
@@ -318,11 +565,18 @@ async function main() {
   try {
     const { port } = server.address();
     browser = active.browser = await Browser.start(WIDTH, HEIGHT, onConsole);
-    await checkSummaries(browser, port, dataDir);
-    await checkMenu(browser, port);
-    await checkFetch(browser, port);
-    await checkReplays(browser, port);
-    await checkPhoneLayout(browser, port);
+    // TEST_WEB_ONLY=phone, =app or =layout runs those checks alone, for working on them.
+    const only = process.env.TEST_WEB_ONLY;
+    if (!only) {
+      await checkSummaries(browser, port, dataDir);
+      await checkMenu(browser, port);
+      await checkVerboseIsNoError(browser, port);
+      await checkFetch(browser, port);
+      await checkReplays(browser, port);
+    }
+    if (!only || only === 'app') await checkApp(browser, server);
+    if (!only || only === 'phone') await checkPhone(browser, port);
+    if (!only || only === 'layout') await checkPhoneLayout(browser, port);
     console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}, ${join(shots, 'phone-*.png')}`);
   } finally {
     await browser?.close();

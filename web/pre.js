@@ -38,14 +38,65 @@
     var post = Module['postRun'] || [];
     Module['postRun'] = (typeof post === 'function' ? [post] : post).concat([fn]);
   };
+  // The sound starts on the first gesture. SDL's own one-shot resume listens for touchstart,
+  // which the browser does not count as one (and SDL cancels the click that would follow), so
+  // a phone would stay silent: resume on every release until the audio context runs.
+  (function () {
+    if (typeof window === 'undefined') return;
+    var gestures = ['touchend', 'pointerup', 'mouseup', 'keydown'];
+    var resumeAudio = function () {
+      var context = Module['SDL2'] && Module['SDL2'].audioContext;
+      if (!context) return;  // no sound opened yet: the next gesture tries again
+      if (context.state === 'running') {
+        gestures.forEach(function (name) { window.removeEventListener(name, resumeAudio, true); });
+        return;
+      }
+      context.resume().then(function () {
+        if (context.state === 'running') resumeAudio();
+      }, function () { /* refused: the next gesture tries again */ });
+    };
+    gestures.forEach(function (name) { window.addEventListener(name, resumeAudio, true); });
+  })();
+
+  // A hidden page may never be shown again (a phone closes background tabs without a word):
+  // the game keeps its progress now, and its save copies the data folder to the browser's store.
+  (function () {
+    if (typeof document === 'undefined') return;
+    var toBackground = function () {
+      if (!runtimeInitialized || typeof _strikebar_app_background !== 'function') return;
+      try {
+        _strikebar_app_background();
+      } catch (e) {
+        console.error('strikebar: keeping the progress failed: ' + e);
+      }
+    };
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') toBackground();
+    });
+    window.addEventListener('pagehide', toBackground);
+  })();
+
+  // The page's files kept for offline play (web/sw.js). Only a secure page (https, or this
+  // machine's own address) may have a worker; elsewhere the page simply needs the network.
+  (function () {
+    if (typeof navigator === 'undefined' || !('serviceWorker' in navigator)) return;
+    // The browser itself looks for a new build (a changed sw.js) as the page is visited.
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('strikebar: the game cannot be kept for offline play: ' + e.message);
+      });
+    });
+  })();
+
   // After the loader's own last status, which it clears just after the run starts.
-  var showStopped = function () {
-    setTimeout(function () { Module.setStatus('The game stopped; see the console.'); }, 50);
+  var showStopped = function (why) {
+    setTimeout(function () { Module['strikebarStop'](why); }, 50);
   };
   var stopPage = function (why) {
     console.error('strikebar: ' + why);
+    Module['strikebarEnded'] = true;
     Module['noInitialRun'] = true;
-    atPostRun(showStopped);
+    atPostRun(function () { showStopped(why); });
   };
 
   // The address is outside input: only a plain file name beside the page is fetched, so the page
@@ -106,7 +157,7 @@
     if (typeof EXITSTATUS === 'number' && EXITSTATUS !== 0) {
       console.error('strikebar: stopped with exit status ' + EXITSTATUS);
       Module['strikebarEnded'] = true;
-      showStopped();
+      showStopped('');
     }
   });
 })();

@@ -10,6 +10,7 @@
 #include "defend/ArrowScript.h"
 #include "defend/DefendCounter.h"
 #include "fighters/EnemyControler.h"
+#include "fighters/HitImpact.h"
 #include "fighters/PlayerControler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -79,6 +80,7 @@ void MoveListController::ProcessWhenFinishMove(bool isSuccess) {
   else
     platform::Log::Error("MoveListController on " + Object().Path() + ": no enemy to make its special attack");
   StartRoutine("HideMoveList");
+  if (!isSuccess) HitImpact::Buzz(HitImpact::FAIL_BUZZ_MS);
   if (isSuccess) {
     if (PlayerControler* player = PlayerControler::instance.Get())
       player->StartRoutine("Defend");

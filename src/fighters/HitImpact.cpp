@@ -16,6 +16,7 @@
 #include "platform/render/CameraShake.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
+#include "platform/services/Vibration.h"
 
 namespace game {
 
@@ -29,6 +30,11 @@ constexpr float EPSILON = 1e-4f;
 void HitImpact::Describe(platform::ClassInfo<HitImpact>&) {}
 
 bool HitImpact::ReducedMotion() { return platform::Settings::Current().GetBool("reducedMotion", false); }
+
+void HitImpact::Buzz(int milliseconds) {
+  if (ReducedMotion() || !platform::Settings::Current().GetBool("vibration", true)) return;
+  platform::Vibration::Pulse(milliseconds);
+}
 
 float HitImpact::ShakeFor(float damage, bool killing) {
   float swing = std::clamp(0.004f * damage, 0.04f, 0.3f);
@@ -50,6 +56,7 @@ void HitImpact::Land(AbstractCharacterControler& hit, float damage, bool killing
   if (other && other != &hit) Of(*other).Hold(stop);
   DamageNumber::Pop(hit.GetWorld(), Top(hit), DamageNumber::Format(damage), killing ? KILL_RED : HIT_GOLD,
                     killing ? 72.0f : 54.0f);
+  Buzz(killing ? KILL_BUZZ_MS : HIT_BUZZ_MS);
   if (ReducedMotion()) return;
   Of(hit).Flash(FLASH);
   if (platform::Camera* camera = platform::Camera::Main())

@@ -37,6 +37,10 @@ class HitImpact : public platform::Script {
   static float ShakeFor(float damage, bool killing);
   // Settings "reducedMotion": no shake and no flash.
   static bool ReducedMotion();
+  // A short vibration where the device has one, unless motion is reduced or the "vibration"
+  // setting is off: a landed hit, longer for a killing blow, and a failed defend row.
+  static void Buzz(int milliseconds);
+  static constexpr int HIT_BUZZ_MS = 25, KILL_BUZZ_MS = 60, FAIL_BUZZ_MS = 90;
   // The fighter's own impact state, added the first time it is hit.
   static HitImpact& Of(AbstractCharacterControler& fighter);
 

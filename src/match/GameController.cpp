@@ -116,6 +116,9 @@ void GameController::OnApplicationQuit() {
   StoreMatchCoins();
 }
 
+// As on quitting: the page or app may not come back. Coins earned afterwards follow later.
+void GameController::OnApplicationBackground() { OnApplicationQuit(); }
+
 void GameController::OnApplicationFocus(bool focused) {
   if (!focused && GSM && GSM->gameState == GameState::Playing) Pause();
 }
@@ -311,16 +314,17 @@ void GameController::ClickNoToWatchVideo() { SetActive(rewardVideoPanel, false, 
 // ---------------------------------------------------------------- services
 
 void GameController::StoreMatchCoins() {
-  // Replay, Quit and leaving the application may follow one another before the scene goes;
-  // the coins must reach the store once.
-  if (coinsStored) return;
+  // Replay, Quit, going to the background and leaving the application may follow one another
+  // before the scene goes; each coin must reach the store once.
+  int32_t owed = coin - coinsStored;
+  if (owed <= 0) return;
   DataScript* store = DataScript::Instance.Get();
   if (!store) {
-    Log::Warning("GameController: no data store; the match's " + std::to_string(coin) + " coins are lost");
+    Log::Warning("GameController: no data store; the match's " + std::to_string(owed) + " coins are lost");
     return;
   }
-  coinsStored = true;
-  store->AddCoin(coin);
+  coinsStored = coin;
+  store->AddCoin(owed);
 }
 
 void GameController::KeepBestScore() {

@@ -68,6 +68,7 @@ class GameController : public platform::Script, public MatchHooks {
   void OnDestroyed() override;
   // Leaving the application keeps the match's coins, as leaving the match does.
   void OnApplicationQuit() override;
+  void OnApplicationBackground() override;
   void OnApplicationFocus(bool focused) override;
 
   // What the arena's parts and the ad manager read and write of the running match.
@@ -100,7 +101,7 @@ class GameController : public platform::Script, public MatchHooks {
   void ShowBanner();
   void UpdateStats();
 
-  bool coinsStored = false;
+  int32_t coinsStored = 0;  // of this match's coins, those already in the store
   bool doubleCoinsOffered = false;
   bool recordKept = false;
   int32_t enemiesBefore = 0;  // the run's tally when this match began

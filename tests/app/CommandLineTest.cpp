@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -66,16 +67,42 @@ TEST(CommandLine, RefusedValuesNameTheirFlagAndExitTwo) {
   }
 }
 
-TEST(CommandLine, FrameCountsAreRefusedInWordsThatSayWhatIsAccepted) {
-  for (const char* flags : {"--frames 1e3", "--frames -5", "--frames 9223372036854775808", "--frames 1000000001",
-                            "--frames 2x", "--at-frame -1", "--at-frame 9223372036854775808"}) {
-    SCOPED_TRACE(flags);
-    RunOutcome o = RunProgram(flags);
+// A refused number says the accepted range in words a person reads at a glance: no long
+// figures besides the value that was given.
+TEST(CommandLine, NumbersAreRefusedInWordsThatSayWhatIsAccepted) {
+  struct Case {
+    const char* flags;
+    const char* says;
+  } cases[] = {
+      {"--frames 1e3", "a whole number of frames from 0 to one billion"},
+      {"--frames -5", "a whole number of frames from 0 to one billion"},
+      {"--frames=-1", "a whole number of frames from 0 to one billion"},
+      {"--frames 9223372036854775808", "a whole number of frames from 0 to one billion"},
+      {"--frames 1000000001", "a whole number of frames from 0 to one billion"},
+      {"--frames 2x", "a whole number of frames from 0 to one billion"},
+      {"--at-frame -1", "a whole number of frames from 0 to one billion"},
+      {"--at-frame 9223372036854775808", "a whole number of frames from 0 to one billion"},
+      {"--seed -1", "a whole number from 0 to 2^64 - 1"},
+      {"--seed 18446744073709551616", "a whole number from 0 to 2^64 - 1"},
+      {"--fps 0", "from 1 to 1000"},
+      {"--fps 100000", "from 1 to 1000"},
+      {"--autoplay=1e308", "from 0 to 1"},
+      {"--window 99999x1", "from 1 to 8192"},
+      {"--scene 99999999999", "(0 menu, 1 match, 2 tutorial)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    RunOutcome o = RunProgram(c.flags);
     EXPECT_EQ(o.status, 2) << o.err;
-    std::string flag = std::string(flags).substr(0, std::string(flags).find(' '));
-    EXPECT_EQ(o.err.rfind("strikebar: " + flag + ": expected a whole number of frames from 0 to 1000000000", 0), 0u)
-        << o.err;
-    EXPECT_LT(o.err.size(), 200u) << o.err;
+    std::string flag = std::string(c.flags).substr(0, std::string(c.flags).find_first_of(" ="));
+    EXPECT_EQ(o.err.rfind("strikebar: " + flag + ": ", 0), 0u) << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    std::string given = std::string(c.flags).substr(flag.size() + 1);
+    std::string words = o.err;
+    if (auto at = words.find(given); at != std::string::npos) words.erase(at, given.size());
+    size_t digits = 0, longest = 0;
+    for (char ch : words) longest = std::max(longest, digits = std::isdigit(static_cast<unsigned char>(ch)) ? digits + 1 : 0);
+    EXPECT_LE(longest, 4u) << o.err;
   }
 }
 

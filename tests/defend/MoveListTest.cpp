@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "DefendExchange.h"
+#include "fighters/HitImpact.h"
+#include "platform/services/Vibration.h"
 
 namespace defendtest {
 namespace {
@@ -81,23 +83,30 @@ TEST(MoveList, TapSequencesDecideTheExchange) {
   }
 }
 
+// The word, and on a phone a buzz for a failed row.
 TEST(MoveList, ResultWordShowsTheOutcome) {
   struct Case {
     const char* name;
     void (*play)(DefendExchange&);
     const char* word;
+    std::vector<int> buzzes;
   } cases[] = {
-      {"full row", [](DefendExchange& ex) { for (int i = 0; i < 3; ++i) ex.TapRight(); }, "SUCCESS"},
-      {"wrong tap", [](DefendExchange& ex) { ex.TapWrong(); }, "FAIL"},
-      {"countdown", [](DefendExchange& ex) { ex.StepUntilEnded(400); }, "FAIL"},
+      {"full row", [](DefendExchange& ex) { for (int i = 0; i < 3; ++i) ex.TapRight(); }, "SUCCESS", {}},
+      {"wrong tap", [](DefendExchange& ex) { ex.TapWrong(); }, "FAIL", {game::HitImpact::FAIL_BUZZ_MS}},
+      {"countdown", [](DefendExchange& ex) { ex.StepUntilEnded(400); }, "FAIL", {game::HitImpact::FAIL_BUZZ_MS}},
   };
+  std::vector<int> buzzes;
+  platform::Vibration::SetBackend([&buzzes](int ms) { buzzes.push_back(ms); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    buzzes.clear();
     DefendExchange ex;
     ex.Open();
     c.play(ex);
     EXPECT_EQ(ex.Word(), c.word);
+    EXPECT_EQ(buzzes, c.buzzes);
   }
+  platform::Vibration::SetBackend(nullptr);
 }
 
 TEST(MoveList, TheMiddleLineBelongsToNeitherSide) {

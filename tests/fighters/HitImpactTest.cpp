@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
+#include "platform/services/Vibration.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "support/TestWorld.h"
@@ -133,6 +134,36 @@ TEST_F(HitImpactTest, ReducedMotionKeepsTheStopAndTheNumberButNoShakeOrFlash) {
     tw.Step();
     EXPECT_EQ(CameraAt(), cameraRest);
   }
+}
+
+// A phone buzzes on a landed hit, longer on a killing blow, unless motion is reduced or the
+// player has turned vibration off.
+TEST_F(HitImpactTest, ALandedHitBuzzesWhereTheSettingsAllow) {
+  struct Case {
+    const char* name;
+    const char* key;  // a setting turned from its default, or none
+    bool value;
+    std::vector<int> buzzes;
+  } cases[] = {
+      {"by default", nullptr, false, {HitImpact::HIT_BUZZ_MS, HitImpact::KILL_BUZZ_MS}},
+      {"reduced motion", "reducedMotion", true, {}},
+      {"vibration off", "vibration", false, {}},
+  };
+  Start();
+  std::vector<int> buzzes;
+  platform::Vibration::SetBackend([&buzzes](int ms) { buzzes.push_back(ms); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(settings.Set("reducedMotion", false) && settings.Set("vibration", true));
+    if (c.key) {
+      ASSERT_TRUE(settings.Set(c.key, c.value));
+    }
+    buzzes.clear();
+    HitImpact::Land(*enemy, 12, false);
+    HitImpact::Land(*enemy, 99, true);
+    EXPECT_EQ(buzzes, c.buzzes);
+  }
+  platform::Vibration::SetBackend(nullptr);
 }
 
 TEST_F(HitImpactTest, PauseHoldsTheStopTheShakeTheFlashAndTheNumber) {

@@ -15,7 +15,7 @@ for f in bin/strikebar share/strikebar/sprites.json share/strikebar/scenes/match
          share/icons/hicolor/scalable/apps/strikebar.svg; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
-for size in 64 128 256; do
+for size in 64 128 192 256 512; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/strikebar.png
   [ -s "$png" ] || fail "missing the ${size} px icon"
   # The PNG header's width and height fields.

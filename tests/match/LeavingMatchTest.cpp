@@ -37,6 +37,7 @@ TEST_F(MatchTest, LeavingTheApplicationStoresTheMatchCoinsOnce) {
       {"on the game-over panel", [](MatchTest& t) { t.EndMatch(); }},
       {"right after Quit", [](MatchTest& t) { t.gc->Quit(); }},
       {"right after Replay", [](MatchTest& t) { t.gc->Replay(); }},
+      {"after going to the background", [](MatchTest& t) { t.tw.World().ApplicationBackground(); }},
       {"under the full-screen ad after Replay",
        [](MatchTest& t) {
          t.tw.SetClock(1767225600 + 31);
@@ -60,6 +61,34 @@ TEST_F(MatchTest, LeavingTheApplicationStoresTheMatchCoinsOnce) {
       tw.PressKey(platform::Key::Back);
       tw.Step(2);
     }
+  }
+}
+
+// A phone may close a backgrounded app without a word: the coins so far go in at once, and
+// those earned after coming back follow, each coin once.
+TEST_F(MatchTest, GoingToTheBackgroundStoresTheCoinsSoFar) {
+  struct Case {
+    const char* name;
+    std::function<void(MatchTest&)> before;  // where the match stands when the app goes
+  } cases[] = {
+      {"during play", [](MatchTest&) {}},
+      {"while paused", [](MatchTest& t) { t.gc->Pause(); }},
+      {"on the game-over panel", [](MatchTest& t) { t.EndMatch(); }},
+  };
+  Boot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Prefs::SetInt("Coin", 10);
+    StartMatch();
+    gc->IncreaseCoin(12);
+    c.before(*this);
+    tw.World().ApplicationBackground();
+    EXPECT_EQ(StoredCoins(), 22);
+    tw.World().ApplicationBackground();
+    EXPECT_EQ(StoredCoins(), 22);
+    gc->IncreaseCoin(5);
+    tw.World().ApplicationQuit();
+    EXPECT_EQ(StoredCoins(), 27);
   }
 }
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   try {
     IconArt art = IconArt::Read(argv[1]);
     fs::path out = argv[2];
-    for (int size : {64, 128, 256}) {
+    for (int size : {64, 128, 192, 256, 512}) {
       fs::path dir = out / (std::to_string(size) + "x" + std::to_string(size));
       fs::create_directories(dir);
       if (!WritePng(art, size, dir / "strikebar.png")) return 1;

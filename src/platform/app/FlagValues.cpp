@@ -26,7 +26,7 @@ std::optional<uint64_t> ParseSeed(const std::string& text, std::string& problem)
   uint64_t seed = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    problem = "--seed: expected a whole number from 0 to 18446744073709551615, got " + Quoted(text);
+    problem = "--seed: expected a whole number from 0 to 2^64 - 1 (at most 20 digits), got " + Quoted(text);
     return std::nullopt;
   }
   return seed;
@@ -64,8 +64,8 @@ std::optional<int64_t> ParseFrames(const std::string& text, const std::string& f
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || frames < 0 ||
       frames > MAX_FRAMES) {
-    problem = flag + ": expected a whole number of frames from 0 to " + std::to_string(MAX_FRAMES) +
-              " (digits only), got " + Quoted(text);
+    problem = flag + ": expected a whole number of frames from 0 to " + MAX_FRAMES_IN_WORDS + " (digits only), got " +
+              Quoted(text);
     return std::nullopt;
   }
   return frames;

@@ -22,6 +22,7 @@ std::optional<int64_t> ParseFrames(const std::string& text, const std::string& f
 constexpr int MAX_WINDOW_SIDE = 8192;
 // About 190 days at 60 frames a second: more than any run, and far from any overflow.
 constexpr int64_t MAX_FRAMES = 1'000'000'000;
+constexpr const char* MAX_FRAMES_IN_WORDS = "one billion";  // what a refusal says
 // The calendar clock --clock can set: from 1970-01-01T00:00:00 to 9999-12-31T23:59:59.
 constexpr int64_t LATEST_CLOCK_SECONDS = 253402300799;
 constexpr float DEFAULT_HIT_RATE = 0.8f;

@@ -43,6 +43,9 @@ class Component : public Handled {
   virtual void OnLeaveView() {}
   virtual void OnDestroyed() {}
   virtual void OnApplicationQuit() {}
+  // The page is hidden or the app sent to the background: it may be closed from here on without
+  // another word, so keep what must not be lost. Play may also go on afterwards.
+  virtual void OnApplicationBackground() {}
   virtual void OnApplicationFocus(bool) {}  // the window gained or lost focus
 
   // Runtime components hook themselves into their system here (right after construction,

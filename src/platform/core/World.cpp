@@ -310,6 +310,12 @@ void World::ApplicationQuit() {
     if (Component* c = components_[i]; c && c->created_) c->OnApplicationQuit();
 }
 
+void World::ApplicationBackground() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->created_) c->OnApplicationBackground();
+}
+
 void World::ApplicationFocus(bool focused) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)

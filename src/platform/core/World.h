@@ -63,6 +63,7 @@ class World {
   TimeState& GetTime() { return time_; }
   const TimeState& GetTime() const { return time_; }
   void ApplicationQuit();  // OnApplicationQuit of every live component
+  void ApplicationBackground();  // OnApplicationBackground of every live component
   void ApplicationFocus(bool focused);
 
   // --- systems ---

@@ -16,7 +16,9 @@ namespace {
 class FocusProbe : public Script {
  public:
   std::vector<bool> seen;
+  int backgrounds = 0;
   void OnApplicationFocus(bool focused) override { seen.push_back(focused); }
+  void OnApplicationBackground() override { ++backgrounds; }
 };
 const bool FOCUS_PROBE_REGISTERED = (Registry::Global().Register<FocusProbe>("FocusProbe"), true);
 
@@ -105,28 +107,41 @@ TEST_F(Translator, MouseEventsMadeFromTouchAreIgnored) {
   ExpectNear(Input::PointerPosition(), {0, 0});
 }
 
-TEST_F(Translator, FirstFingerDrivesThePointerUntilItLifts) {
+TEST_F(Translator, EveryFingerIsItsOwnTap) {
   Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
-  Send(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));  // a second finger meanwhile is ignored
   Latch();
   EXPECT_TRUE(Input::PointerDown());
   ExpectNear(Input::PointerPosition(), {640, 360});
 
-  Send(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
-  Send(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+  // A second thumb while the first is down presses at its own place, and its moves lead.
+  Send(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
   Latch();
-  EXPECT_FALSE(Input::PointerUp());
-  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_TRUE(Input::PointerDown());
+  ExpectNear(Input::PointerPosition(), {1152, 72});
+  Send(Finger(SDL_FINGERMOTION, 7, 0.2f, 0.2f));  // the older finger no longer moves the pointer
+  Send(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
+  Latch();
+  EXPECT_FALSE(Input::PointerDown());
+  ExpectNear(Input::PointerPosition(), {128, 648});
 
+  // Each lift is a release where that finger was; a lift of a finger never seen going down is not.
   Send(Finger(SDL_FINGERUP, 7, 0.0f, 1.0f));
   Latch();
   EXPECT_TRUE(Input::PointerUp());
   ExpectNear(Input::PointerPosition(), {0, 0});
+  Send(Finger(SDL_FINGERUP, 9, 0.5f, 0.5f));
+  Latch();
+  EXPECT_FALSE(Input::PointerUp());
+  Send(Finger(SDL_FINGERUP, 8, 1.0f, 0.0f));
+  Latch();
+  EXPECT_TRUE(Input::PointerUp());
+  ExpectNear(Input::PointerPosition(), {1280, 720});
 
-  Send(Finger(SDL_FINGERDOWN, 8, 1.0f, 0.0f));  // any finger may start the next touch
+  // The same finger again after lifting is a new tap.
+  Send(Finger(SDL_FINGERDOWN, 8, 0.25f, 0.75f));
   Latch();
   EXPECT_TRUE(Input::PointerDown());
-  ExpectNear(Input::PointerPosition(), {1280, 720});
+  ExpectNear(Input::PointerPosition(), {320, 180});
 }
 
 TEST(TranslatorKeys, KeyboardAndControllerMapping) {
@@ -192,6 +207,16 @@ TEST_F(Translator, WindowEventsReachFocusQuitAndResize) {
   quit.type = SDL_QUIT;
   Send(quit);
   EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(Translator, GoingToTheBackgroundTellsTheComponentsAtOnce) {
+  auto* probe = tw.World().AddComponent<FocusProbe>(*tw.Create("probe"));
+  tw.Step();
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  Send(e);
+  EXPECT_EQ(probe->backgrounds, 1);  // before the next frame: the app may not get one
+  EXPECT_FALSE(Application::QuitRequested());
 }
 
 TEST_F(Translator, ControllerHotPlugIsHandedToTheWindow) {

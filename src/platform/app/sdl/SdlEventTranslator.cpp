@@ -4,6 +4,8 @@
 #include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_touch.h>
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/services/Application.h"
 
@@ -67,12 +69,16 @@ float SdlEventTranslator::OffsetOf(uint32_t timestamp) const {
   return static_cast<float>(after) / 1000.0f;
 }
 
-SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World&) {
+SdlEventTranslator::Requests SdlEventTranslator::Translate(const SDL_Event& event, Input& input, World& world) {
   Requests requests;
   switch (event.type) {
     case SDL_QUIT:
       input.WindowClosed();
       Application::Quit();
+      break;
+    // A phone may stop the app from here on without closing it: keep the progress now.
+    case SDL_APP_WILLENTERBACKGROUND:
+      world.ApplicationBackground();
       break;
     case SDL_WINDOWEVENT:
       TranslateWindow(event.window, input, requests);
@@ -134,18 +140,19 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, Input& input
 void SdlEventTranslator::TranslateFinger(const SDL_Event& event, Input& input) {
   const SDL_TouchFingerEvent& f = event.tfinger;
   Vec2 at = TouchToPixels(f.x, f.y);
+  // Each finger is its own tap, so two thumbs alternating in a row count every press; the
+  // latest finger down is the one whose moves the pointer follows.
+  auto it = std::find(fingers_.begin(), fingers_.end(), f.fingerId);
   if (event.type == SDL_FINGERDOWN) {
-    if (fingerActive_) return;
-    fingerActive_ = true;
-    finger_ = f.fingerId;
+    if (it == fingers_.end()) fingers_.push_back(f.fingerId);
     input.PointerPressed(at, OffsetOf(f.timestamp));
     return;
   }
-  if (!fingerActive_ || f.fingerId != finger_) return;
+  if (it == fingers_.end()) return;  // a finger that went down before we were listening
   if (event.type == SDL_FINGERMOTION) {
-    input.PointerMoved(at);
+    if (f.fingerId == fingers_.back()) input.PointerMoved(at);
   } else {
-    fingerActive_ = false;
+    fingers_.erase(it);
     input.PointerReleased(at);
   }
 }

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_events.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
@@ -47,9 +48,8 @@ class SdlEventTranslator {
 
   int windowWidth_ = 1280, windowHeight_ = 720;
   int drawableWidth_ = 1280, drawableHeight_ = 720;
-  // The finger that acts as the pointer until it lifts; later fingers are ignored meanwhile.
-  bool fingerActive_ = false;
-  int64_t finger_ = 0;
+  // The fingers down now, in the order they went down.
+  std::vector<SDL_FingerID> fingers_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/app/MainLoop.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -46,6 +47,10 @@ void OneFrame() {
   Loop& loop = Current();
   if (!loop.frame) return;
   ReportScene();
+  // Frames begun, as Module.strikebarFrames: a tool can act at the frame where a desktop run
+  // with the same flags is known to stand (make test-web closes the tab there).
+  static int begun = 0;
+  EM_ASM({ Module.strikebarFrames = $0; }, ++begun);
   // Nothing up the stack catches here any more: a frame's bad data file ends the run with
   // the desktop's message instead of an uncaught exception in the page.
   try {
@@ -53,6 +58,10 @@ void OneFrame() {
   } catch (const ContentError& e) {
     std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
     Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
+    Stop();
+    // The player sees why, on the page: a phone has no console to open.
+    EM_ASM({ if (Module.strikebarStop) Module.strikebarStop("bad game data: " + UTF8ToString($0)); }, e.what());
+    return;
   }
   Stop();
 }
@@ -67,3 +76,16 @@ void RunMainLoop(std::function<bool()> frame, std::function<void()> finish) {
 }
 
 }  // namespace platform
+
+// The page is hidden or being closed (the page's script calls this): a phone may never show it
+// again, so the game keeps its progress now, as a desktop window does on closing.
+extern "C" EMSCRIPTEN_KEEPALIVE void strikebar_app_background() {
+  if (!platform::Current().frame) return;  // not started, or already ended
+  platform::World* world = platform::World::CurrentOrNull();
+  if (!world) return;
+  try {
+    world->ApplicationBackground();
+  } catch (const platform::ContentError& e) {
+    std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
+  }
+}
