@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,6 +49,13 @@ TimedTap PlaceTap(double realTime, double step) {
   return {frame, static_cast<float>(realTime - static_cast<double>(frame - 1) * step)};
 }
 
+// The same press handed over a frame late, as a browser may: latched by the frame after the one
+// whose interval holds its time, stamped that long before the latching frame's start.
+TimedTap PlaceLateTap(double realTime, double step) {
+  TimedTap t = PlaceTap(realTime, step);
+  return {t.frame + 1, static_cast<float>(t.offset - step)};
+}
+
 // Frames of `step` up to the tap's, which latches the press; `afterFrame` runs after each.
 void StepThroughTap(BarScene& s, const TimedTap& tap, float step, const std::function<void()>& afterFrame = {}) {
   for (int64_t f = 1; f <= tap.frame; ++f) {
@@ -61,12 +69,12 @@ void StepThroughTap(BarScene& s, const TimedTap& tap, float step, const std::fun
 }
 
 // Runs frames of `step` until the tap is judged; true for a hit.
-bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0) {
+bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0, bool late = false) {
   BarScene s;
   SetUpCrossing(s);
   if (timingOffsetMs != 0) game::TimingOffset::Set(timingOffsetMs);
   int32_t score = s.Controller().score;
-  StepThroughTap(s, PlaceTap(realTime, step), step);
+  StepThroughTap(s, late ? PlaceLateTap(realTime, step) : PlaceTap(realTime, step), step);
   EXPECT_FALSE(s.Bar().canTap) << "the tap at " << realTime << " s was not judged";
   return s.Controller().score == score + 1;
 }
@@ -86,6 +94,21 @@ TEST(TapTime, TheSameRealTimesHitAtEveryFrameStep) {
   for (float step : STEPS)
     for (const Case& c : cases)
       EXPECT_EQ(JudgedAt(c.at, step), c.hit) << "tap at " << c.at << " s, frames of " << step << " s";
+}
+
+// A press latched a frame after its own time is judged back on the marker's path of the frame
+// before, not at the start of the frame that latched it.
+TEST(TapTime, APressHandedOverAFrameLateHitsAsAtItsOwnTime) {
+  struct Case {
+    double at;
+    bool hit;
+  } cases[] = {
+      {ENTERS - 0.005, false}, {ENTERS - 0.001, false}, {ENTERS + 0.005, true},
+      {LEAVES - 0.005, true},  {LEAVES - 0.001, true},  {LEAVES + 0.005, false},
+  };
+  for (float step : STEPS)
+    for (const Case& c : cases)
+      EXPECT_EQ(JudgedAt(c.at, step, 0, true), c.hit) << "tap at " << c.at << " s handed over a frame of " << step << " s late";
 }
 
 // A timing offset of d ms judges each tap d ms before its stamp: both edges move by exactly d.
@@ -141,6 +164,39 @@ TEST(TapTime, TheMarkerStopsWhereTheFingerLanded) {
   EXPECT_NEAR(late.MarkerObject().transform.Position().x, x0 + MARKER_SPEED / 20, 1e-5f);
 }
 
+// Before the frame's start the marker goes back along its last frame's path, as far as that
+// frame's start and no further; when something else has moved it since, it stays where it is.
+TEST(TapTime, AStampBeforeTheFrameGoesBackNoFurtherThanTheFrameBefore) {
+  struct Case {
+    const char* what;
+    float stamp;     // seconds against the latching frame's start
+    float travel;    // from the start of the frame before, in seconds of the marker's motion
+    bool movedAway;  // the marker was put somewhere else after its last step
+  } cases[] = {
+      {"10 ms before", -0.010f, 0.040f, false},
+      {"a whole frame before", -0.050f, 0, false},
+      {"three frames before", -0.150f, 0, false},
+      {"moved since its step", -0.010f, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BarScene s;
+    SetUpCrossing(s);
+    s.tw.World().Step(1.0f / 20);
+    float before = s.MarkerObject().transform.Position().x;
+    if (c.movedAway) {
+      s.HoldMarkerAt(0.5f);
+      s.Marker().SetSpeed(MARKER_SPEED);
+      before = s.MarkerObject().transform.Position().x;
+    }
+    s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, c.stamp);
+    s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
+    s.tw.World().Step(1.0f / 20);
+    float expected = c.movedAway ? before : before - MARKER_SPEED / 20 + MARKER_SPEED * c.travel;
+    EXPECT_NEAR(s.MarkerObject().transform.Position().x, expected, 1e-5f);
+  }
+}
+
 TEST(TapTime, HalfSpeedGameTimeHalvesTheTravelToTheTap) {
   BarScene s;
   SetUpCrossing(s);
@@ -159,7 +215,7 @@ struct RecordedRun {
   bool hit = false;
 };
 
-RecordedRun RecordTap(double realTime, float step) {
+RecordedRun RecordTap(double realTime, float step, bool late = false) {
   BarScene s;
   SetUpCrossing(s);
   std::ostringstream out;
@@ -170,7 +226,8 @@ RecordedRun RecordTap(double realTime, float step) {
     platform::InputRecorder recorder(out, header);
     recorder.Attach(s.tw.World(), s.tw.Input());
     int32_t score = s.Controller().score;
-    StepThroughTap(s, PlaceTap(realTime, step), step, [&] { recorder.EndFrame(s.tw.World()); });
+    StepThroughTap(s, late ? PlaceLateTap(realTime, step) : PlaceTap(realTime, step), step,
+                   [&] { recorder.EndFrame(s.tw.World()); });
     recorder.Finish(s.tw.World());
     run.hit = s.Controller().score == score + 1;
   }
@@ -186,7 +243,8 @@ platform::Replay ShiftFrames(platform::Replay r, int64_t by) {
   return r;
 }
 
-bool ReplayedAt(const std::string& recording, float step) {
+// At `step`, or with no step as recorded, frame for frame.
+bool ReplayedAt(const std::string& recording, std::optional<float> step) {
   BarScene s;
   SetUpCrossing(s);
   auto setUpFrames = static_cast<int64_t>(s.tw.World().GetTime().frame);
@@ -195,8 +253,9 @@ bool ReplayedAt(const std::string& recording, float step) {
     ADD_FAILURE() << "the recording does not read back: " << error->message;
     return false;
   }
-  platform::Replay retimed =
-      ShiftFrames(platform::RetimedReplay(ShiftFrames(std::get<platform::Replay>(parsed), -setUpFrames), step), setUpFrames);
+  platform::Replay retimed = std::get<platform::Replay>(parsed);
+  if (step)
+    retimed = ShiftFrames(platform::RetimedReplay(ShiftFrames(std::move(retimed), -setUpFrames), *step), setUpFrames);
   int64_t last = retimed.lastFrame.value_or(0);
   platform::ReplayPlayer player(std::move(retimed));
   int32_t score = s.Controller().score;
@@ -211,6 +270,20 @@ TEST(TapTime, ARecordingReplaysAtAnotherStepWithTheSameResults) {
   for (double t : taps) {
     RecordedRun run = RecordTap(t, 1.0f / 60);
     EXPECT_NE(run.recording.find("\"t\":"), std::string::npos) << "the press's time is not in the recording";
+    for (float step : STEPS)
+      EXPECT_EQ(ReplayedAt(run.recording, step), run.hit) << "tap at " << t << " s replayed at frames of " << step << " s";
+  }
+}
+
+// A press stamped before its frame's start is recorded so, and replays to the same result as it
+// stands and at every other step.
+TEST(TapTime, APressHandedOverLateReplaysAlike) {
+  const double taps[] = {ENTERS - 0.004, ENTERS + 0.004, LEAVES - 0.004, LEAVES + 0.004};
+  for (double t : taps) {
+    RecordedRun run = RecordTap(t, 1.0f / 30, true);
+    EXPECT_EQ(run.hit, t > ENTERS && t < LEAVES) << "tap at " << t << " s";
+    EXPECT_NE(run.recording.find("\"t\":-"), std::string::npos) << "the press's time before its frame is not in the recording";
+    EXPECT_EQ(ReplayedAt(run.recording, std::nullopt), run.hit) << "tap at " << t << " s replayed as recorded";
     for (float step : STEPS)
       EXPECT_EQ(ReplayedAt(run.recording, step), run.hit) << "tap at " << t << " s replayed at frames of " << step << " s";
   }

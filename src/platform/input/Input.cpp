@@ -69,10 +69,15 @@ InputEvent KeyEvent(InputEvent::Kind kind, Key key, float offset = 0) {
   return e;
 }
 
-// A time within a frame is never before its start; NaN (a broken source) reads as the start.
-float CleanOffset(float offset) { return offset > 0 ? offset : 0.0f; }
-
 }  // namespace
+
+// An input that happened before its frame's start (the page hands events over up to a frame or
+// more late) is kept as far back as the previous frame's start, where the game still knows how
+// things moved; older ones count from there. NaN (a broken source) reads as the start.
+float Input::CleanOffset(float offset) const {
+  if (!(offset == offset)) return 0.0f;
+  return offset < -lastStep_ ? -lastStep_ : offset;
+}
 
 void Input::PointerPressed(Vec2 pixels, float offset) {
   offset = CleanOffset(offset);
@@ -172,6 +177,7 @@ void Input::BeginFrame(World& world) {
   queuedDownOffset_ = 0;
   queuedKeys_.fill(false);
   queuedKeyOffsets_.fill(0.0f);
+  lastStep_ = world.GetTime().realDelta > 0 ? world.GetTime().realDelta : 0.0f;
   std::vector<bool> focus;
   focus.swap(queuedFocus_);
   for (bool f : focus) world.ApplicationFocus(f);

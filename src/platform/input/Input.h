@@ -47,7 +47,7 @@ class Input : public System {
   static Vec2 PointerPosition();
   static bool KeyDown(Key key);
   // When this frame's press (or key down) happened: seconds of real time after the frame's start,
-  // from 0 up to the frame's real step. 0 when nothing went down.
+  // from minus the previous frame's real step up to this frame's. 0 when nothing went down.
   static float PointerDownOffset();
   static float KeyDownOffset(Key key);
   // The desktop test keys (W, Space, D, R) count only when dev keys are switched on.
@@ -57,7 +57,8 @@ class Input : public System {
 
   // --- what backends and tests write ---
   // `offset`: seconds of real time after the start of the frame that will latch the event (a
-  // frame starts where the previous one ended); the earliest press of a frame is the one judged.
+  // frame starts where the previous one ended), negative when it happened before; no further back
+  // than the start of the frame before. The earliest press of a frame is the one judged.
   void PointerPressed(Vec2 pixels, float offset = 0);
   void PointerReleased(Vec2 pixels);
   void PointerMoved(Vec2 pixels);
@@ -124,6 +125,8 @@ class Input : public System {
   bool down_ = false, up_ = false, held_ = false, claimed_ = false, fromKey_ = false;
   Vec2 position_;
   float downOffset_ = 0;
+  float lastStep_ = 0;  // the real step of the last frame latched: how far back an offset may go
+  float CleanOffset(float offset) const;
   std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
   std::array<float, static_cast<size_t>(Key::COUNT)> keyOffsets_{};
   int width_ = 1280, height_ = 720;
