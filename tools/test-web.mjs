@@ -153,6 +153,51 @@ async function checkMenu(browser, port) {
   check(errors.length === 0, 'no errors on the console', errors.join(' | '));
 }
 
+// Taps by finger only, on a phone-sized page at device pixel ratios 3 and 1: each press is judged
+// at its DOM event's timeStamp, not when the browser got round to handing it to the game (which
+// Chrome does with its frames, up to a frame or more later). The page logs, for each press, its
+// timeStamp and when SDL got it, and the moment the game judged it at (Module.strikebarPressLog).
+// A press older than the frame before the one that takes it is judged at that frame's start, so
+// the gap may only be positive, and mostly well under a millisecond (the stamps' ticks).
+// TEST_WEB_TAPS=N taps N times a page (default 16) for the README's figures.
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+async function checkTapTimes(browser, port) {
+  const taps = Number(process.env.TEST_WEB_TAPS || 16);
+  const ms = (x) => `${x.toFixed(1)} ms`;
+  for (const scale of [3, 1]) {
+    lines.length = 0;
+    await browser.emulatePhone(390, 844, scale);
+    await browser.navigate(`http://127.0.0.1:${port}/strikebar.html?scene=1&seed=3`);
+    await waitForLine((t) => t === 'strikebar: scene 1', 'match');
+    await sleep(1500);
+    await browser.evaluate('Module.strikebarPressLog = []');
+    const gaps = { before: [], after: [] };
+    let unpaired = 0;
+    for (let n = 0; n < taps; n++) {
+      const from = await browser.evaluate('Module.strikebarPressLog.length');
+      await browser.touch(130 + (n % 3) * 60, 560 + (n % 4) * 40, 60);
+      await sleep(150 + ((n * 37) % 120));
+      const log = await browser.evaluate(`Module.strikebarPressLog.slice(${from})`);
+      const stamped = log.filter((e) => 'dom' in e), judged = log.filter((e) => 'judged' in e);
+      if (stamped.length !== 1 || judged.length !== 1) {
+        unpaired++;
+        continue;
+      }
+      // Before: SDL's stamp, as the game took it, never earlier than its frame's start.
+      gaps.before.push(Math.max(stamped[0].handed, judged[0].frameStart) - stamped[0].dom);
+      gaps.after.push(judged[0].judged - stamped[0].dom);
+    }
+    const figures = gaps.after.length
+      ? `after median ${ms(median(gaps.after))}, largest ${ms(Math.max(...gaps.after))}, smallest ${ms(Math.min(...gaps.after))}; ` +
+        `SDL's stamp: median ${ms(median(gaps.before))}, largest ${ms(Math.max(...gaps.before))} (${gaps.after.length} taps)`
+      : 'no taps paired';
+    check(gaps.after.length >= taps * 0.75 && Math.min(...gaps.after) > -1.5 && median(gaps.after) < median(gaps.before),
+    `taps at ratio ${scale} are judged at their DOM timeStamp`, `${figures}${unpaired ? `, ${unpaired} unpaired` : ''}`);
+  }
+  await browser.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  await browser.prepare();
+}
+
 // The browser's side of the HTTP client, called as the game calls it; one request in the page.
 const FETCH_IN_PAGE = `(async (url, maxBytes, timeoutMs) => {
   const bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
@@ -292,6 +337,7 @@ async function main() {
     browser = active.browser = await Browser.start(WIDTH, HEIGHT, onConsole);
     await checkSummaries(browser, port, dataDir);
     await checkMenu(browser, port);
+    await checkTapTimes(browser, port);
     await checkFetch(browser, port);
     await checkReplays(browser, port);
     console.log(`screenshots: ${join(shots, 'menu.png')}, ${join(shots, 'match.png')}`);

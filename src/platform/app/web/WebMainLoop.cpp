@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/MainLoop.h"
+#include "platform/app/web/PressTimes.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -16,6 +17,7 @@ namespace {
 struct Loop {
   std::function<bool()> frame;
   std::function<void()> finish;
+  double began = 0;  // when the last frame began (performance.now() ms): the next one's start
 };
 
 Loop& Current() {
@@ -46,10 +48,14 @@ void OneFrame() {
   Loop& loop = Current();
   if (!loop.frame) return;
   ReportScene();
+  double frameStart = loop.began;
+  loop.began = emscripten_get_now();
   // Nothing up the stack catches here any more: a frame's bad data file ends the run with
   // the desktop's message instead of an uncaught exception in the page.
   try {
-    if (loop.frame()) return;
+    bool more = loop.frame();
+    LogJudgedPress(frameStart);
+    if (more) return;
   } catch (const ContentError& e) {
     std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
     Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
@@ -61,6 +67,7 @@ void OneFrame() {
 
 void RunMainLoop(std::function<bool()> frame, std::function<void()> finish) {
   Current() = {std::move(frame), std::move(finish)};
+  KeepPressTimes();
   // 0 frames per second: follow the browser's animation frames (the display's rate, and none
   // while the page is hidden). Simulating an infinite loop keeps the caller's stack as it is.
   emscripten_set_main_loop(OneFrame, 0, 1);
