@@ -155,10 +155,10 @@ async function checkMenu(browser, port) {
 
 // Taps by finger only, on a phone-sized page at device pixel ratios 3 and 1: each press is judged
 // at its DOM event's timeStamp, not when the browser got round to handing it to the game (which
-// Chrome does with its frames, up to a frame or more later). The page logs, for each press, its
+// Chrome does with its frames, two or three frames later). The page logs, for each press, its
 // timeStamp and when SDL got it, and the moment the game judged it at (Module.strikebarPressLog).
-// A press older than the frame before the one that takes it is judged at that frame's start, so
-// the gap may only be positive, and mostly well under a millisecond (the stamps' ticks).
+// The gap must stay within the stamps' millisecond ticks (a press older than the frames the game
+// keeps would be judged at their start, later).
 // TEST_WEB_TAPS=N taps N times a page (default 16) for the README's figures.
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 async function checkTapTimes(browser, port) {
@@ -191,7 +191,7 @@ async function checkTapTimes(browser, port) {
       ? `after median ${ms(median(gaps.after))}, largest ${ms(Math.max(...gaps.after))}, smallest ${ms(Math.min(...gaps.after))}; ` +
         `SDL's stamp: median ${ms(median(gaps.before))}, largest ${ms(Math.max(...gaps.before))} (${gaps.after.length} taps)`
       : 'no taps paired';
-    check(gaps.after.length >= taps * 0.75 && Math.min(...gaps.after) > -1.5 && median(gaps.after) < median(gaps.before),
+    check(gaps.after.length >= taps * 0.75 && Math.min(...gaps.after) > -2 && Math.abs(median(gaps.after)) < 1.5,
     `taps at ratio ${scale} are judged at their DOM timeStamp`, `${figures}${unpaired ? `, ${unpaired} unpaired` : ''}`);
   }
   await browser.send('Emulation.setTouchEmulationEnabled', { enabled: false });

@@ -27,7 +27,7 @@ bool TapCounts() {
 
 // The marker stops where it stood when the finger landed, `realOffset` seconds after the frame's
 // start: on the same straight path the frame's step takes, or, for a tap that came before the
-// frame's start, back along the path of the frame before (its steps are known, it drew them).
+// frame's start, back along its own last steps (they are known, it drew them).
 void StopAndReport(MovingPart& marker, float realOffset) {
   platform::Transform& t = marker.GetTransform();
   platform::Vec3 p = t.LocalPosition();
@@ -92,18 +92,25 @@ void MovingPart::OnFrame() {
   platform::Vec3 p = t.LocalPosition();
   float x = p.x + moveSpeed * platform::Time::Delta();
   t.SetLocalPosition({x, p.y, 0});
-  lastMove_ = {p.x, x, platform::Time::RealDelta(), platform::Time::Frame()};
+  std::copy_backward(moves_.begin(), moves_.end() - 1, moves_.end());
+  moves_[0] = {p.x, x, platform::Time::RealDelta(), platform::Time::Frame()};
   // Not clamped: the marker may overshoot a turning point by one frame's travel.
   if ((x > rightX && moveSpeed > 0) || (x < leftX && moveSpeed < 0)) moveSpeed = -moveSpeed;
 }
 
 float MovingPart::XBefore(float realOffset) const {
   float x = GetTransform().LocalPosition().x;
-  // Only the frame just before, and only if nothing has moved the marker since it stepped.
-  if (!(realOffset < 0) || lastMove_.frame + 1 != platform::Time::Frame() || x != lastMove_.to || !(lastMove_.realStep > 0))
-    return x;
-  float back = std::min(-realOffset / lastMove_.realStep, 1.0f);
-  return x - (lastMove_.to - lastMove_.from) * back;
+  float back = -realOffset;  // real seconds still to go back
+  uint64_t frame = platform::Time::Frame();
+  // Newest step first, while each is the frame just before and ends where the marker then stood.
+  for (const Move& m : moves_) {
+    if (!(back > 0) || m.frame + 1 != frame || m.to != x || !(m.realStep > 0)) break;
+    if (back < m.realStep) return m.to - (m.to - m.from) * (back / m.realStep);
+    back -= m.realStep;
+    x = m.from;
+    frame = m.frame;
+  }
+  return x;
 }
 
 void MovingPart::OnTriggerEnter(platform::Collider2D& other) {

@@ -49,11 +49,11 @@ TimedTap PlaceTap(double realTime, double step) {
   return {frame, static_cast<float>(realTime - static_cast<double>(frame - 1) * step)};
 }
 
-// The same press handed over a frame late, as a browser may: latched by the frame after the one
-// whose interval holds its time, stamped that long before the latching frame's start.
-TimedTap PlaceLateTap(double realTime, double step) {
+// The same press handed over `frames` frames late, as a browser may: latched that many frames
+// after the one whose interval holds its time, stamped that long before the latching frame's start.
+TimedTap PlaceLateTap(double realTime, double step, int frames = 1) {
   TimedTap t = PlaceTap(realTime, step);
-  return {t.frame + 1, static_cast<float>(t.offset - step)};
+  return {t.frame + frames, static_cast<float>(t.offset - frames * step)};
 }
 
 // Frames of `step` up to the tap's, which latches the press; `afterFrame` runs after each.
@@ -69,12 +69,12 @@ void StepThroughTap(BarScene& s, const TimedTap& tap, float step, const std::fun
 }
 
 // Runs frames of `step` until the tap is judged; true for a hit.
-bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0, bool late = false) {
+bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0, int framesLate = 0) {
   BarScene s;
   SetUpCrossing(s);
   if (timingOffsetMs != 0) game::TimingOffset::Set(timingOffsetMs);
   int32_t score = s.Controller().score;
-  StepThroughTap(s, late ? PlaceLateTap(realTime, step) : PlaceTap(realTime, step), step);
+  StepThroughTap(s, framesLate ? PlaceLateTap(realTime, step, framesLate) : PlaceTap(realTime, step), step);
   EXPECT_FALSE(s.Bar().canTap) << "the tap at " << realTime << " s was not judged";
   return s.Controller().score == score + 1;
 }
@@ -96,9 +96,9 @@ TEST(TapTime, TheSameRealTimesHitAtEveryFrameStep) {
       EXPECT_EQ(JudgedAt(c.at, step), c.hit) << "tap at " << c.at << " s, frames of " << step << " s";
 }
 
-// A press latched a frame after its own time is judged back on the marker's path of the frame
-// before, not at the start of the frame that latched it.
-TEST(TapTime, APressHandedOverAFrameLateHitsAsAtItsOwnTime) {
+// A press latched frames after its own time is judged back on the marker's path then, not at the
+// start of the frame that latched it.
+TEST(TapTime, APressHandedOverFramesLateHitsAsAtItsOwnTime) {
   struct Case {
     double at;
     bool hit;
@@ -106,9 +106,11 @@ TEST(TapTime, APressHandedOverAFrameLateHitsAsAtItsOwnTime) {
       {ENTERS - 0.005, false}, {ENTERS - 0.001, false}, {ENTERS + 0.005, true},
       {LEAVES - 0.005, true},  {LEAVES - 0.001, true},  {LEAVES + 0.005, false},
   };
-  for (float step : STEPS)
-    for (const Case& c : cases)
-      EXPECT_EQ(JudgedAt(c.at, step, 0, true), c.hit) << "tap at " << c.at << " s handed over a frame of " << step << " s late";
+  for (int late : {1, 3})
+    for (float step : STEPS)
+      for (const Case& c : cases)
+        EXPECT_EQ(JudgedAt(c.at, step, 0, late), c.hit) << "tap at " << c.at << " s handed over " << late << " frames of "
+                                                        << step << " s late";
 }
 
 // A timing offset of d ms judges each tap d ms before its stamp: both edges move by exactly d.
@@ -164,36 +166,37 @@ TEST(TapTime, TheMarkerStopsWhereTheFingerLanded) {
   EXPECT_NEAR(late.MarkerObject().transform.Position().x, x0 + MARKER_SPEED / 20, 1e-5f);
 }
 
-// Before the frame's start the marker goes back along its last frame's path, as far as that
-// frame's start and no further; when something else has moved it since, it stays where it is.
-TEST(TapTime, AStampBeforeTheFrameGoesBackNoFurtherThanTheFrameBefore) {
+// Before the frame's start the marker goes back along its own last steps, as far as the input
+// keeps a press's time and no further; when something else has moved it since, it stays put.
+TEST(TapTime, AStampBeforeTheFrameGoesBackAlongTheMarkersLastSteps) {
+  constexpr float STEP = 1.0f / 20;
+  const float keeps = platform::Input::FRAMES_BACK * STEP;
   struct Case {
     const char* what;
     float stamp;     // seconds against the latching frame's start
-    float travel;    // from the start of the frame before, in seconds of the marker's motion
+    float back;      // how far back along the marker's motion it is judged
     bool movedAway;  // the marker was put somewhere else after its last step
   } cases[] = {
-      {"10 ms before", -0.010f, 0.040f, false},
-      {"a whole frame before", -0.050f, 0, false},
-      {"three frames before", -0.150f, 0, false},
+      {"10 ms before", -0.010f, 0.010f, false},
+      {"a whole frame before", -STEP, STEP, false},
+      {"two and a half frames before", -2.5f * STEP, 2.5f * STEP, false},
+      {"further back than kept", -0.5f, keeps, false},
       {"moved since its step", -0.010f, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BarScene s;
     SetUpCrossing(s);
-    s.tw.World().Step(1.0f / 20);
-    float before = s.MarkerObject().transform.Position().x;
+    for (int f = 0; f < 6; ++f) s.tw.World().Step(STEP);
     if (c.movedAway) {
       s.HoldMarkerAt(0.5f);
       s.Marker().SetSpeed(MARKER_SPEED);
-      before = s.MarkerObject().transform.Position().x;
     }
+    float before = s.MarkerObject().transform.Position().x;
     s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, c.stamp);
     s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
-    s.tw.World().Step(1.0f / 20);
-    float expected = c.movedAway ? before : before - MARKER_SPEED / 20 + MARKER_SPEED * c.travel;
-    EXPECT_NEAR(s.MarkerObject().transform.Position().x, expected, 1e-5f);
+    s.tw.World().Step(STEP);
+    EXPECT_NEAR(s.MarkerObject().transform.Position().x, before - MARKER_SPEED * c.back, 1e-5f);
   }
 }
 

@@ -71,12 +71,14 @@ InputEvent KeyEvent(InputEvent::Kind kind, Key key, float offset = 0) {
 
 }  // namespace
 
-// An input that happened before its frame's start (the page hands events over up to a frame or
-// more late) is kept as far back as the previous frame's start, where the game still knows how
-// things moved; older ones count from there. NaN (a broken source) reads as the start.
+// An input that happened before its frame's start (the page hands events over frames late) is
+// kept as far back as the last few frames, where the game still knows how things moved; older
+// ones count from there. NaN (a broken source) reads as the start.
 float Input::CleanOffset(float offset) const {
   if (!(offset == offset)) return 0.0f;
-  return offset < -lastStep_ ? -lastStep_ : offset;
+  float back = 0;
+  for (float s : lastSteps_) back += s;
+  return offset < -back ? -back : offset;
 }
 
 void Input::PointerPressed(Vec2 pixels, float offset) {
@@ -177,7 +179,8 @@ void Input::BeginFrame(World& world) {
   queuedDownOffset_ = 0;
   queuedKeys_.fill(false);
   queuedKeyOffsets_.fill(0.0f);
-  lastStep_ = world.GetTime().realDelta > 0 ? world.GetTime().realDelta : 0.0f;
+  std::copy_backward(lastSteps_.begin(), lastSteps_.end() - 1, lastSteps_.end());
+  lastSteps_[0] = world.GetTime().realDelta > 0 ? world.GetTime().realDelta : 0.0f;
   std::vector<bool> focus;
   focus.swap(queuedFocus_);
   for (bool f : focus) world.ApplicationFocus(f);

@@ -211,7 +211,7 @@ TEST_F(Translator, ControllerHotPlugIsHandedToTheWindow) {
 namespace {
 
 // A press keeps how long after the frame's start SDL stamped it, on SDL's own millisecond clock:
-// before the start too, as far back as the frame before began (the test world's frames are 1/60 s).
+// before the start too, as far back as the input keeps (the test world's frames are 1/60 s).
 TEST_F(Translator, PressesKeepTheirTimeAfterTheFrameStart) {
   struct Case {
     const char* what;
@@ -221,7 +221,7 @@ TEST_F(Translator, PressesKeepTheirTimeAfterTheFrameStart) {
       {"12 ms into the frame", 5000, 5012, 0.012f},
       {"before any frame", 0, 5012, 0},
       {"stamped before the start", 5000, 4990, -0.010f},
-      {"stamped before the frame before", 5000, 4900, -1.0f / 60},
+      {"stamped further back than the input keeps", 5000, 4900, -1.0f * Input::FRAMES_BACK / 60},
       {"across the clock's wrap", 0xfffffff0u, 0x00000004u, 0.020f},
   };
   for (const Case& c : cases) {
