@@ -5,7 +5,7 @@ namespace platform {
 
 // From now on each finger down, button down and key down SDL takes from the page is stamped
 // with its DOM event's timeStamp (on SDL's clock) instead of the moment SDL was handed it, which
-// in a browser comes up to a frame or more later. Once, after SDL has started.
+// in a browser comes two or three frames later. Once, after SDL has started.
 void KeepPressTimes();
 
 // For whoever drives the page (make test-web): when Module.strikebarPressLog is an array, each
