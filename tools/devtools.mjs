@@ -99,6 +99,20 @@ export class Browser {
     await this.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(({ id, x, y }) => ({ id, x, y })) });
   }
 
+  // The page as a phone shows it: CSS width x height at `scale` device pixels each, touch events
+  // only (no mouse emulation of them). Lasts for this tab.
+  async emulatePhone(width, height, scale) {
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
+    await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  }
+
+  // A finger down at x,y (CSS pixels) and up again after `holdMs`.
+  async touch(x, y, holdMs = 80) {
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await sleep(holdMs);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
   receive(msg) {
     if (msg.id && this.pending.has(msg.id)) {
       const p = this.pending.get(msg.id);

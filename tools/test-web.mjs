@@ -424,6 +424,51 @@ async function checkPhoneLayout(browser, port) {
   await browser.send('Emulation.setDeviceMetricsOverride', { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, mobile: false });
 }
 
+// Taps by finger only, on a phone-sized page at device pixel ratios 3 and 1: each press is judged
+// at its DOM event's timeStamp, not when the browser got round to handing it to the game (which
+// Chrome does with its frames, two or three frames later). The page logs, for each press, its
+// timeStamp and when SDL got it, and the moment the game judged it at (Module.strikebarPressLog).
+// The gap must stay within the stamps' millisecond ticks (a press older than the frames the game
+// keeps would be judged at their start, later).
+// TEST_WEB_TAPS=N taps N times a page (default 16) for the README's figures.
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+async function checkTapTimes(browser, port) {
+  const taps = Number(process.env.TEST_WEB_TAPS || 16);
+  const ms = (x) => `${x.toFixed(1)} ms`;
+  for (const scale of [3, 1]) {
+    lines.length = 0;
+    await browser.emulatePhone(390, 844, scale);
+    await browser.navigate(`http://127.0.0.1:${port}/strikebar.html?scene=1&seed=3`);
+    await waitForLine((t) => t === 'strikebar: scene 1', 'match');
+    await sleep(1500);
+    await browser.evaluate('Module.strikebarPressLog = []');
+    const gaps = { before: [], after: [] };
+    let unpaired = 0;
+    for (let n = 0; n < taps; n++) {
+      const from = await browser.evaluate('Module.strikebarPressLog.length');
+      await browser.touch(130 + (n % 3) * 60, 560 + (n % 4) * 40, 60);
+      await sleep(150 + ((n * 37) % 120));
+      const log = await browser.evaluate(`Module.strikebarPressLog.slice(${from})`);
+      const stamped = log.filter((e) => 'dom' in e), judged = log.filter((e) => 'judged' in e);
+      if (stamped.length !== 1 || judged.length !== 1) {
+        unpaired++;
+        continue;
+      }
+      // Before: SDL's stamp, as the game took it, never earlier than its frame's start.
+      gaps.before.push(Math.max(stamped[0].handed, judged[0].frameStart) - stamped[0].dom);
+      gaps.after.push(judged[0].judged - stamped[0].dom);
+    }
+    const figures = gaps.after.length
+      ? `after median ${ms(median(gaps.after))}, largest ${ms(Math.max(...gaps.after))}, smallest ${ms(Math.min(...gaps.after))}; ` +
+        `SDL's stamp: median ${ms(median(gaps.before))}, largest ${ms(Math.max(...gaps.before))} (${gaps.after.length} taps)`
+      : 'no taps paired';
+    check(gaps.after.length >= taps * 0.75 && Math.min(...gaps.after) > -2 && Math.abs(median(gaps.after)) < 1.5,
+    `taps at ratio ${scale} are judged at their DOM timeStamp`, `${figures}${unpaired ? `, ${unpaired} unpaired` : ''}`);
+  }
+  await browser.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  await browser.prepare();
+}
+
 // The browser's side of the HTTP client, called as the game calls it; one request in the page.
 const FETCH_IN_PAGE = `(async (url, maxBytes, timeoutMs) => {
   const bytes = lengthBytesUTF8(url) + 1, at = _malloc(bytes);
@@ -565,7 +610,7 @@ async function main() {
   try {
     const { port } = server.address();
     browser = active.browser = await Browser.start(WIDTH, HEIGHT, onConsole);
-    // TEST_WEB_ONLY=phone, =app or =layout runs those checks alone, for working on them.
+    // TEST_WEB_ONLY=taps, =app, =phone or =layout runs those checks alone, for working on them.
     const only = process.env.TEST_WEB_ONLY;
     if (!only) {
       await checkSummaries(browser, port, dataDir);
@@ -574,6 +619,7 @@ async function main() {
       await checkFetch(browser, port);
       await checkReplays(browser, port);
     }
+    if (!only || only === 'taps') await checkTapTimes(browser, port);
     if (!only || only === 'app') await checkApp(browser, server);
     if (!only || only === 'phone') await checkPhone(browser, port);
     if (!only || only === 'layout') await checkPhoneLayout(browser, port);

@@ -1,6 +1,8 @@
 // The timing bar's marker.
 #include "attack/MovingPart.h"
 
+#include <algorithm>
+
 #include "attack/StatusBar.h"
 #include "attack/TimingOffset.h"
 #include "platform/core/Log.h"
@@ -23,14 +25,15 @@ bool TapCounts() {
   return bar && bar->canTap && StatusBar::WorldTapForTheBar();
 }
 
-// The marker stops where it stood when the finger landed, `into` seconds of scaled time after
-// the frame's start, on the same straight path the frame's step takes; the bar judges it there.
-void StopAndReport(MovingPart& marker, float into) {
+// The marker stops where it stood when the finger landed, `realOffset` seconds after the frame's
+// start: on the same straight path the frame's step takes, or, for a tap that came before the
+// frame's start, back along its own last steps (they are known, it drew them).
+void StopAndReport(MovingPart& marker, float realOffset) {
   platform::Transform& t = marker.GetTransform();
-  if (into > 0 && marker.moveSpeed != 0) {
-    platform::Vec3 p = t.LocalPosition();
-    t.SetLocalPosition({p.x + marker.moveSpeed * into, p.y, 0});
-  }
+  platform::Vec3 p = t.LocalPosition();
+  float into = platform::Time::ScaledIntoFrame(realOffset);
+  if (into > 0 && marker.moveSpeed != 0) t.SetLocalPosition({p.x + marker.moveSpeed * into, p.y, 0});
+  if (realOffset < 0) t.SetLocalPosition({marker.XBefore(realOffset), p.y, 0});
   marker.lastSpeed = marker.moveSpeed;
   marker.moveSpeed = 0;
   // The player's timing offset moves only the judgement: the bar judges where the marker stood
@@ -78,19 +81,36 @@ platform::Routine MovingPart::ChangeDirectionThread() {
 void MovingPart::OnFrame() {
   // The desktop test key reports a tap whatever the bar or the match say.
   if (Input::DevKeyDown(platform::Key::W)) {
-    StopAndReport(*this, platform::Time::ScaledIntoFrame(Input::KeyDownOffset(platform::Key::W)));
+    StopAndReport(*this, Input::KeyDownOffset(platform::Key::W));
     return;
   }
   if (TapCounts()) {
-    StopAndReport(*this, platform::Time::ScaledIntoFrame(Input::PointerDownOffset()));
+    StopAndReport(*this, Input::PointerDownOffset());
     return;
   }
   platform::Transform& t = GetTransform();
   platform::Vec3 p = t.LocalPosition();
   float x = p.x + moveSpeed * platform::Time::Delta();
   t.SetLocalPosition({x, p.y, 0});
+  std::copy_backward(moves_.begin(), moves_.end() - 1, moves_.end());
+  moves_[0] = {p.x, x, platform::Time::RealDelta(), platform::Time::Frame()};
   // Not clamped: the marker may overshoot a turning point by one frame's travel.
   if ((x > rightX && moveSpeed > 0) || (x < leftX && moveSpeed < 0)) moveSpeed = -moveSpeed;
+}
+
+float MovingPart::XBefore(float realOffset) const {
+  float x = GetTransform().LocalPosition().x;
+  float back = -realOffset;  // real seconds still to go back
+  uint64_t frame = platform::Time::Frame();
+  // Newest step first, while each is the frame just before and ends where the marker then stood.
+  for (const Move& m : moves_) {
+    if (!(back > 0) || m.frame + 1 != frame || m.to != x || !(m.realStep > 0)) break;
+    if (back < m.realStep) return m.to - (m.to - m.from) * (back / m.realStep);
+    back -= m.realStep;
+    x = m.from;
+    frame = m.frame;
+  }
+  return x;
 }
 
 void MovingPart::OnTriggerEnter(platform::Collider2D& other) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,6 +49,13 @@ TimedTap PlaceTap(double realTime, double step) {
   return {frame, static_cast<float>(realTime - static_cast<double>(frame - 1) * step)};
 }
 
+// The same press handed over `frames` frames late, as a browser may: latched that many frames
+// after the one whose interval holds its time, stamped that long before the latching frame's start.
+TimedTap PlaceLateTap(double realTime, double step, int frames = 1) {
+  TimedTap t = PlaceTap(realTime, step);
+  return {t.frame + frames, static_cast<float>(t.offset - frames * step)};
+}
+
 // Frames of `step` up to the tap's, which latches the press; `afterFrame` runs after each.
 void StepThroughTap(BarScene& s, const TimedTap& tap, float step, const std::function<void()>& afterFrame = {}) {
   for (int64_t f = 1; f <= tap.frame; ++f) {
@@ -61,12 +69,12 @@ void StepThroughTap(BarScene& s, const TimedTap& tap, float step, const std::fun
 }
 
 // Runs frames of `step` until the tap is judged; true for a hit.
-bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0) {
+bool JudgedAt(double realTime, float step, int32_t timingOffsetMs = 0, int framesLate = 0) {
   BarScene s;
   SetUpCrossing(s);
   if (timingOffsetMs != 0) game::TimingOffset::Set(timingOffsetMs);
   int32_t score = s.Controller().score;
-  StepThroughTap(s, PlaceTap(realTime, step), step);
+  StepThroughTap(s, framesLate ? PlaceLateTap(realTime, step, framesLate) : PlaceTap(realTime, step), step);
   EXPECT_FALSE(s.Bar().canTap) << "the tap at " << realTime << " s was not judged";
   return s.Controller().score == score + 1;
 }
@@ -86,6 +94,23 @@ TEST(TapTime, TheSameRealTimesHitAtEveryFrameStep) {
   for (float step : STEPS)
     for (const Case& c : cases)
       EXPECT_EQ(JudgedAt(c.at, step), c.hit) << "tap at " << c.at << " s, frames of " << step << " s";
+}
+
+// A press latched frames after its own time is judged back on the marker's path then, not at the
+// start of the frame that latched it.
+TEST(TapTime, APressHandedOverFramesLateHitsAsAtItsOwnTime) {
+  struct Case {
+    double at;
+    bool hit;
+  } cases[] = {
+      {ENTERS - 0.005, false}, {ENTERS - 0.001, false}, {ENTERS + 0.005, true},
+      {LEAVES - 0.005, true},  {LEAVES - 0.001, true},  {LEAVES + 0.005, false},
+  };
+  for (int late : {1, 3})
+    for (float step : STEPS)
+      for (const Case& c : cases)
+        EXPECT_EQ(JudgedAt(c.at, step, 0, late), c.hit) << "tap at " << c.at << " s handed over " << late << " frames of "
+                                                        << step << " s late";
 }
 
 // A timing offset of d ms judges each tap d ms before its stamp: both edges move by exactly d.
@@ -141,6 +166,40 @@ TEST(TapTime, TheMarkerStopsWhereTheFingerLanded) {
   EXPECT_NEAR(late.MarkerObject().transform.Position().x, x0 + MARKER_SPEED / 20, 1e-5f);
 }
 
+// Before the frame's start the marker goes back along its own last steps, as far as the input
+// keeps a press's time and no further; when something else has moved it since, it stays put.
+TEST(TapTime, AStampBeforeTheFrameGoesBackAlongTheMarkersLastSteps) {
+  constexpr float STEP = 1.0f / 20;
+  const float keeps = platform::Input::FRAMES_BACK * STEP;
+  struct Case {
+    const char* what;
+    float stamp;     // seconds against the latching frame's start
+    float back;      // how far back along the marker's motion it is judged
+    bool movedAway;  // the marker was put somewhere else after its last step
+  } cases[] = {
+      {"10 ms before", -0.010f, 0.010f, false},
+      {"a whole frame before", -STEP, STEP, false},
+      {"two and a half frames before", -2.5f * STEP, 2.5f * STEP, false},
+      {"further back than kept", -0.5f, keeps, false},
+      {"moved since its step", -0.010f, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BarScene s;
+    SetUpCrossing(s);
+    for (int f = 0; f < 6; ++f) s.tw.World().Step(STEP);
+    if (c.movedAway) {
+      s.HoldMarkerAt(0.5f);
+      s.Marker().SetSpeed(MARKER_SPEED);
+    }
+    float before = s.MarkerObject().transform.Position().x;
+    s.tw.Input().PointerPressed({640, attacktest::LOW_TAP_Y}, c.stamp);
+    s.tw.Input().PointerReleased({640, attacktest::LOW_TAP_Y});
+    s.tw.World().Step(STEP);
+    EXPECT_NEAR(s.MarkerObject().transform.Position().x, before - MARKER_SPEED * c.back, 1e-5f);
+  }
+}
+
 TEST(TapTime, HalfSpeedGameTimeHalvesTheTravelToTheTap) {
   BarScene s;
   SetUpCrossing(s);
@@ -159,7 +218,7 @@ struct RecordedRun {
   bool hit = false;
 };
 
-RecordedRun RecordTap(double realTime, float step) {
+RecordedRun RecordTap(double realTime, float step, bool late = false) {
   BarScene s;
   SetUpCrossing(s);
   std::ostringstream out;
@@ -170,7 +229,8 @@ RecordedRun RecordTap(double realTime, float step) {
     platform::InputRecorder recorder(out, header);
     recorder.Attach(s.tw.World(), s.tw.Input());
     int32_t score = s.Controller().score;
-    StepThroughTap(s, PlaceTap(realTime, step), step, [&] { recorder.EndFrame(s.tw.World()); });
+    StepThroughTap(s, late ? PlaceLateTap(realTime, step) : PlaceTap(realTime, step), step,
+                   [&] { recorder.EndFrame(s.tw.World()); });
     recorder.Finish(s.tw.World());
     run.hit = s.Controller().score == score + 1;
   }
@@ -186,7 +246,8 @@ platform::Replay ShiftFrames(platform::Replay r, int64_t by) {
   return r;
 }
 
-bool ReplayedAt(const std::string& recording, float step) {
+// At `step`, or with no step as recorded, frame for frame.
+bool ReplayedAt(const std::string& recording, std::optional<float> step) {
   BarScene s;
   SetUpCrossing(s);
   auto setUpFrames = static_cast<int64_t>(s.tw.World().GetTime().frame);
@@ -195,8 +256,9 @@ bool ReplayedAt(const std::string& recording, float step) {
     ADD_FAILURE() << "the recording does not read back: " << error->message;
     return false;
   }
-  platform::Replay retimed =
-      ShiftFrames(platform::RetimedReplay(ShiftFrames(std::get<platform::Replay>(parsed), -setUpFrames), step), setUpFrames);
+  platform::Replay retimed = std::get<platform::Replay>(parsed);
+  if (step)
+    retimed = ShiftFrames(platform::RetimedReplay(ShiftFrames(std::move(retimed), -setUpFrames), *step), setUpFrames);
   int64_t last = retimed.lastFrame.value_or(0);
   platform::ReplayPlayer player(std::move(retimed));
   int32_t score = s.Controller().score;
@@ -211,6 +273,20 @@ TEST(TapTime, ARecordingReplaysAtAnotherStepWithTheSameResults) {
   for (double t : taps) {
     RecordedRun run = RecordTap(t, 1.0f / 60);
     EXPECT_NE(run.recording.find("\"t\":"), std::string::npos) << "the press's time is not in the recording";
+    for (float step : STEPS)
+      EXPECT_EQ(ReplayedAt(run.recording, step), run.hit) << "tap at " << t << " s replayed at frames of " << step << " s";
+  }
+}
+
+// A press stamped before its frame's start is recorded so, and replays to the same result as it
+// stands and at every other step.
+TEST(TapTime, APressHandedOverLateReplaysAlike) {
+  const double taps[] = {ENTERS - 0.004, ENTERS + 0.004, LEAVES - 0.004, LEAVES + 0.004};
+  for (double t : taps) {
+    RecordedRun run = RecordTap(t, 1.0f / 30, true);
+    EXPECT_EQ(run.hit, t > ENTERS && t < LEAVES) << "tap at " << t << " s";
+    EXPECT_NE(run.recording.find("\"t\":-"), std::string::npos) << "the press's time before its frame is not in the recording";
+    EXPECT_EQ(ReplayedAt(run.recording, std::nullopt), run.hit) << "tap at " << t << " s replayed as recorded";
     for (float step : STEPS)
       EXPECT_EQ(ReplayedAt(run.recording, step), run.hit) << "tap at " << t << " s replayed at frames of " << step << " s";
   }

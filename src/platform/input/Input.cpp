@@ -69,10 +69,17 @@ InputEvent KeyEvent(InputEvent::Kind kind, Key key, float offset = 0) {
   return e;
 }
 
-// A time within a frame is never before its start; NaN (a broken source) reads as the start.
-float CleanOffset(float offset) { return offset > 0 ? offset : 0.0f; }
-
 }  // namespace
+
+// An input that happened before its frame's start (the page hands events over frames late) is
+// kept as far back as the last few frames, where the game still knows how things moved; older
+// ones count from there. NaN (a broken source) reads as the start.
+float Input::CleanOffset(float offset) const {
+  if (!(offset == offset)) return 0.0f;
+  float back = 0;
+  for (float s : lastSteps_) back += s;
+  return offset < -back ? -back : offset;
+}
 
 void Input::PointerPressed(Vec2 pixels, float offset) {
   offset = CleanOffset(offset);
@@ -172,6 +179,8 @@ void Input::BeginFrame(World& world) {
   queuedDownOffset_ = 0;
   queuedKeys_.fill(false);
   queuedKeyOffsets_.fill(0.0f);
+  std::copy_backward(lastSteps_.begin(), lastSteps_.end() - 1, lastSteps_.end());
+  lastSteps_[0] = world.GetTime().realDelta > 0 ? world.GetTime().realDelta : 0.0f;
   std::vector<bool> focus;
   focus.swap(queuedFocus_);
   for (bool f : focus) world.ApplicationFocus(f);

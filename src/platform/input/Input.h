@@ -47,7 +47,7 @@ class Input : public System {
   static Vec2 PointerPosition();
   static bool KeyDown(Key key);
   // When this frame's press (or key down) happened: seconds of real time after the frame's start,
-  // from 0 up to the frame's real step. 0 when nothing went down.
+  // from minus the last FRAMES_BACK frames' real steps up to this frame's. 0 when nothing went down.
   static float PointerDownOffset();
   static float KeyDownOffset(Key key);
   // The desktop test keys (W, Space, D, R) count only when dev keys are switched on.
@@ -55,9 +55,14 @@ class Input : public System {
   static int ScreenWidth();
   static int ScreenHeight();
 
+  // How many frames before its own a press may still be judged in: a browser hands presses over
+  // two or three frames after they happened (measured in headless chromium, README).
+  static constexpr size_t FRAMES_BACK = 4;
+
   // --- what backends and tests write ---
   // `offset`: seconds of real time after the start of the frame that will latch the event (a
-  // frame starts where the previous one ended); the earliest press of a frame is the one judged.
+  // frame starts where the previous one ended), negative when it happened before; no further back
+  // than the start of the last FRAMES_BACK frames. The earliest press of a frame is the one judged.
   void PointerPressed(Vec2 pixels, float offset = 0);
   void PointerReleased(Vec2 pixels);
   void PointerMoved(Vec2 pixels);
@@ -124,6 +129,9 @@ class Input : public System {
   bool down_ = false, up_ = false, held_ = false, claimed_ = false, fromKey_ = false;
   Vec2 position_;
   float downOffset_ = 0;
+  // The real steps of the last frames latched, newest first: how far back an offset may go.
+  std::array<float, FRAMES_BACK> lastSteps_{};
+  float CleanOffset(float offset) const;
   std::array<bool, static_cast<size_t>(Key::COUNT)> keys_{};
   std::array<float, static_cast<size_t>(Key::COUNT)> keyOffsets_{};
   int width_ = 1280, height_ = 720;

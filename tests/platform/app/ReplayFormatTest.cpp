@@ -109,15 +109,28 @@ TEST(ReplayFormat, PressTimesRoundTripAndOldFilesReadAtTheFrameStart) {
   tw.Input().KeyPressed(Key::Enter);
   tw.World().Step(1.0f / 60);
   recorder.EndFrame(tw.World());
+  // Before the next frame's start: negative, as far back as the frame before began.
+  tw.Input().PointerReleased({1, 2});
+  tw.Input().PointerPressed({1, 2}, -0.0075f);
+  tw.Input().KeyPressed(Key::Up, -0.5f);
+  tw.World().Step(1.0f / 60);
+  recorder.EndFrame(tw.World());
   recorder.Finish(tw.World());
-  EXPECT_NE(text.str().find("\"version\":2"), std::string::npos);
+  EXPECT_NE(text.str().find("\"version\":3"), std::string::npos);
   auto parsed = ParseReplay(text.str());
   ASSERT_TRUE(std::holds_alternative<Replay>(parsed)) << std::get<ReplayError>(parsed).message;
   const Replay& r = std::get<Replay>(parsed);
-  ASSERT_EQ(r.events.size(), 3u);
+  ASSERT_EQ(r.events.size(), 6u);
   EXPECT_FLOAT_EQ(r.events[0].event.offset, 0.0125f);
   EXPECT_FLOAT_EQ(r.events[1].event.offset, 0.003f);
   EXPECT_FLOAT_EQ(r.events[2].event.offset, 0);
+  EXPECT_FLOAT_EQ(r.events[4].event.offset, -0.0075f);
+  EXPECT_FLOAT_EQ(r.events[5].event.offset, -1.0f / 60) << "no further back than the frame before's start";
+  for (const char* version : {"1", "2"}) {
+    std::string older = text.str();
+    older.replace(older.find("\"version\":3"), 11, std::string("\"version\":") + version);
+    EXPECT_TRUE(std::holds_alternative<Replay>(ParseReplay(older))) << "version " << version << " still reads";
+  }
 
   auto old = ParseReplay(WithHeader(R"({"f":3,"e":"down","x":1,"y":1,"w":9,"h":9})"));
   ASSERT_TRUE(std::holds_alternative<Replay>(old)) << std::get<ReplayError>(old).message;
@@ -143,6 +156,15 @@ TEST(ReplayFormat, RetimingKeepsEachEventsRealTime) {
   EXPECT_EQ(at20.events[1].frame, 24);
   EXPECT_NEAR(at20.events[1].event.offset, 0.005, 1e-5);
   EXPECT_EQ(at20.lastFrame, 1 + static_cast<int64_t>((9.0 / 60 + 40.0 / 30) / (1.0 / 20)));
+
+  // A press stamped before its frame's start lands where its real time lies: 3 frames of 1/60 s
+  // less 10 ms is 40 ms, 6.7 ms into the second frame of 1/30 s.
+  down.offset = -0.010f;
+  r.events = {{4, down}};
+  r.steps.clear();
+  Replay at30 = RetimedReplay(r, 1.0f / 30);
+  EXPECT_EQ(at30.events[0].frame, 2);
+  EXPECT_NEAR(at30.events[0].event.offset, 0.040 - 1.0 / 30, 1e-5);
 }
 
 TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
@@ -158,9 +180,9 @@ TEST(ReplayFormat, DamagedOrForeignFilesAreOneErrorWithItsLine) {
       {"another version", R"({"format":"strikebar-replay","version":7})", 1, "another version"},
       {"header without seed", R"({"format":"strikebar-replay","version":1,"scene":"1"})", 1, "\"seed\""},
       {"press time past any frame", WithHeader(R"({"f":3,"e":"down","x":1,"y":1,"w":9,"h":9,"t":1.5})"), 2,
-       "\"t\" must be seconds within the frame"},
-      {"press time before its frame", WithHeader(R"({"f":3,"e":"key","key":"Up","down":true,"t":-0.01})"), 2,
-       "\"t\" must be seconds within the frame"},
+       "\"t\" must be seconds from its frame's start, from -1 to 1"},
+      {"press time before any frame before", WithHeader(R"({"f":3,"e":"key","key":"Up","down":true,"t":-1.01})"), 2,
+       "\"t\" must be seconds from its frame's start, from -1 to 1"},
       {"damaged line", WithHeader("{\"f\":3,\"e\":\"down\",\"x\":1\n"), 2, "not a JSON object"},
       {"unknown event", WithHeader(R"({"f":3,"e":"swipe"})"), 2, "unknown event \"swipe\""},
       {"unknown key", WithHeader(R"({"f":3,"e":"key","key":"F13","down":true})"), 2, "unknown key \"F13\""},

@@ -235,7 +235,8 @@ TEST_F(Translator, ControllerHotPlugIsHandedToTheWindow) {
 
 namespace {
 
-// A press keeps how long after the frame's start SDL stamped it, on SDL's own millisecond clock.
+// A press keeps how long after the frame's start SDL stamped it, on SDL's own millisecond clock:
+// before the start too, as far back as the input keeps (the test world's frames are 1/60 s).
 TEST_F(Translator, PressesKeepTheirTimeAfterTheFrameStart) {
   struct Case {
     const char* what;
@@ -244,7 +245,8 @@ TEST_F(Translator, PressesKeepTheirTimeAfterTheFrameStart) {
   } cases[] = {
       {"12 ms into the frame", 5000, 5012, 0.012f},
       {"before any frame", 0, 5012, 0},
-      {"stamped before the start", 5000, 4990, 0},
+      {"stamped before the start", 5000, 4990, -0.010f},
+      {"stamped further back than the input keeps", 5000, 4900, -1.0f * Input::FRAMES_BACK / 60},
       {"across the clock's wrap", 0xfffffff0u, 0x00000004u, 0.020f},
   };
   for (const Case& c : cases) {

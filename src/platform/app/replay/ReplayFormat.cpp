@@ -65,7 +65,7 @@ nlohmann::ordered_json EventToJson(const ReplayEvent& r) {
       j["y"] = e.at.y;
       j["w"] = e.width;
       j["h"] = e.height;
-      if (e.kind == InputEvent::Kind::PointerDown && e.offset > 0) j["t"] = e.offset;
+      if (e.kind == InputEvent::Kind::PointerDown && e.offset != 0) j["t"] = e.offset;
       break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
@@ -77,7 +77,7 @@ nlohmann::ordered_json EventToJson(const ReplayEvent& r) {
         j["key"] = KeyName(e.key);
       }
       j["down"] = e.kind == InputEvent::Kind::KeyDown;
-      if (e.kind == InputEvent::Kind::KeyDown && e.offset > 0) j["t"] = e.offset;
+      if (e.kind == InputEvent::Kind::KeyDown && e.offset != 0) j["t"] = e.offset;
       break;
     case InputEvent::Kind::Focus:
       j["e"] = "focus";

@@ -15,9 +15,10 @@
 namespace platform {
 
 constexpr const char* REPLAY_FORMAT = "strikebar-replay";
-// 2: presses and key downs may carry "t", their time after the start of their frame. A version 1
-// file is still read, every event then at its frame's start.
-constexpr int REPLAY_VERSION = 2;
+// 2: presses and key downs may carry "t", their time after the start of their frame. 3: "t" may
+// be negative, a press that happened before its frame's start (within the frame before). Older
+// files are still read; a version 1 file's events all at their frame's start.
+constexpr int REPLAY_VERSION = 3;
 constexpr int OLDEST_REPLAY_VERSION = 1;
 
 struct ReplayHeader {

@@ -97,11 +97,12 @@ HttpAnswer ReadHttp(const json& j, int64_t frame) {
   return a;
 }
 
-// When a press happened within its frame: seconds from 0 to 1 (no frame is longer).
+// When a press happened against its frame's start: seconds from -1 to 1 (no frame is longer;
+// a negative time lies in the frame before).
 float OffsetIn(const json& j) {
   if (!j.contains("t")) return 0;
   float t = Finite(j, "t");
-  if (!(t >= 0 && t <= 1)) throw Bad{"\"t\" must be seconds within the frame, from 0 to 1"};
+  if (!(t >= -1 && t <= 1)) throw Bad{"\"t\" must be seconds from its frame's start, from -1 to 1"};
   return t;
 }
 

@@ -63,9 +63,9 @@ Key SdlEventTranslator::ButtonFor(SDL_GameControllerButton button) {
 
 float SdlEventTranslator::OffsetOf(uint32_t timestamp) const {
   if (frameStart_ == 0) return 0;
-  // Unsigned difference: right across the clock's wrap; a stamp before the start reads as 0.
-  uint32_t after = timestamp - frameStart_;
-  if (after > 0x7fffffffu) return 0;
+  // The unsigned difference read as signed: right across the clock's wrap, and negative for a
+  // stamp before the start (the input bounds how far back it may go).
+  auto after = static_cast<int32_t>(timestamp - frameStart_);
   return static_cast<float>(after) / 1000.0f;
 }
 

@@ -28,7 +28,8 @@ class SdlEventTranslator {
   void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
   Requests Translate(const SDL_Event& event, Input& input, World& world);
   // SDL's clock (milliseconds) when the frame that will latch the coming events started: a press
-  // keeps how long after that start its event was stamped. Before the first frame, 0.
+  // keeps how long after that start its event was stamped (negative when before it; the page
+  // stamps its presses with the browser's own time of the touch or key). Before the first frame, 0.
   void SetFrameStart(uint32_t ticks) { frameStart_ = ticks; }
   float OffsetOf(uint32_t timestamp) const;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/MainLoop.h"
+#include "platform/app/web/PressTimes.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/World.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,7 @@ namespace {
 struct Loop {
   std::function<bool()> frame;
   std::function<void()> finish;
+  double began = 0;  // when the last frame began (performance.now() ms): the next one's start
 };
 
 Loop& Current() {
@@ -51,10 +53,14 @@ void OneFrame() {
   // with the same flags is known to stand (make test-web closes the tab there).
   static int begun = 0;
   EM_ASM({ Module.strikebarFrames = $0; }, ++begun);
+  double frameStart = loop.began;
+  loop.began = emscripten_get_now();
   // Nothing up the stack catches here any more: a frame's bad data file ends the run with
   // the desktop's message instead of an uncaught exception in the page.
   try {
-    if (loop.frame()) return;
+    bool more = loop.frame();
+    LogJudgedPress(frameStart);
+    if (more) return;
   } catch (const ContentError& e) {
     std::fprintf(stderr, "strikebar: bad game data: %s\n", e.what());
     Log::Write(LogLevel::Info, std::string("bad game data: ") + e.what());
@@ -70,6 +76,7 @@ void OneFrame() {
 
 void RunMainLoop(std::function<bool()> frame, std::function<void()> finish) {
   Current() = {std::move(frame), std::move(finish)};
+  KeepPressTimes();
   // 0 frames per second: follow the browser's animation frames (the display's rate, and none
   // while the page is hidden). Simulating an infinite loop keeps the caller's stack as it is.
   emscripten_set_main_loop(OneFrame, 0, 1);
