@@ -48,8 +48,11 @@ test-asan: deps
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(STAGE) asan-ctest ctest --output-on-failure -j $(JOBS)
 
+# Without a display the window's figures run under a virtual X server.
 bench: build
-	@for b in build/bench/*; do echo "== $$b"; $$b; done
+	@bash tools/install-deps --bench
+	@for b in build/bench/*; do echo "== $$b"; \
+	  if [ -n "$$DISPLAY" ]; then $$b; else xvfb-run -a -s "-screen 0 1280x720x24" $$b; fi; done
 
 # Each fuzz target for FUZZ_SECONDS; new inputs go to build-fuzz/corpus/, crash files into the
 # target's corpus in fuzz/corpus/, where `make test` replays them.

@@ -1,6 +1,7 @@
 // Start-up as a player meets it: the built program run to its first frame and out again, each
 // run with a fresh data folder. Headless always; in a window when there is a display. The program
-// is the one built beside this benchmark (../strikebar), or STRIKEBAR_PROGRAM.
+// is the one built beside this benchmark (../strikebar), or STRIKEBAR_PROGRAM. Beside it, when LÖVE
+// is installed, the floor a window's start is held against: LÖVE's empty project to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -65,8 +68,42 @@ void StartToFirstFrame(benchmark::State& state, bool window) {
   }
   fs::remove_all(data);
 }
+std::string OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+  return "";
+}
+
+// A window of the same size without vsync, nothing but the window and graphics, one cleared frame.
+void EmptyLoveProject(benchmark::State& state) {
+  std::string love = OnPath("love");
+  if (love.empty() || !std::getenv("DISPLAY")) {
+    state.SkipWithError("no LÖVE on PATH or no display");
+    return;
+  }
+  fs::path project = fs::temp_directory_path() / ("strikebar-love-empty-" + std::to_string(::getpid()));
+  fs::create_directories(project);
+  std::ofstream(project / "conf.lua") << "function love.conf(t)\n"
+                                         "  for m in pairs(t.modules) do t.modules[m] = false end\n"
+                                         "  t.modules.window, t.modules.graphics, t.modules.font, t.modules.image = true, true, true, true\n"
+                                         "  t.window.width, t.window.height, t.window.vsync = 1280, 720, 0\n"
+                                         "end\n";
+  std::ofstream(project / "main.lua") << "function love.run()\n"
+                                         "  return function() love.graphics.clear(0, 0, 0); love.graphics.present(); return 0 end\n"
+                                         "end\n";
+  for (auto _ : state)
+    if (int status = Run({love, project.string()}); status != 0) {
+      state.SkipWithError(("love exited with " + std::to_string(status)).c_str());
+      break;
+    }
+  fs::remove_all(project);
+}
+
 BENCHMARK_CAPTURE(StartToFirstFrame, headless, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK_CAPTURE(StartToFirstFrame, window, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(EmptyLoveProject)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace
 

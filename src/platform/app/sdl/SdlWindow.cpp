@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/sdl/SpritePictures.h"
 #include "platform/render/sdl/SurfaceConvert.h"
 #include "platform/services/Application.h"
 
@@ -49,9 +50,12 @@ SdlWindow::~SdlWindow() {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const std::vector<SpriteDesc>& sprites,
                                            std::string& error) {
+  // The pictures are made while the window and its context open, which take as long.
+  auto text = std::make_unique<TextRenderer>(options.fontPath);
+  SpritePictureJob pictures(sprites, *text);
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   if (!w->Create(options, error)) return nullptr;
-  w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), sprites, options.fontPath);
+  w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), pictures.Take(), std::move(text));
   w->RefreshSizes(nullptr);
   w->StartLimiter(options.fps);
   if (!options.icon.Empty())

@@ -61,6 +61,9 @@ bool BackdropCache::Fill(SDL_Renderer* renderer, SdlDrawer& drawer, const DrawLi
       return false;
     }
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);  // a plain copy, alpha and all
+    // Copied pixel for pixel, so filtering would give the same texels at a software
+    // rasteriser's cost of four reads each.
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     textureWidth_ = list.width;
     textureHeight_ = list.height;
   }

@@ -8,11 +8,15 @@ namespace platform {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<SpriteDesc>& sprites,
                                    const std::string& fontPath)
-    : renderer_(renderer), text_(fontPath), drawer_(renderer, sprites, text_) {}
+    : renderer_(renderer), text_(std::make_unique<TextRenderer>(fontPath)), drawer_(renderer, sprites, *text_) {}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
                                    const std::string& fontPath)
-    : renderer_(renderer), text_(fontPath), drawer_(renderer, pictures, text_) {}
+    : renderer_(renderer), text_(std::make_unique<TextRenderer>(fontPath)), drawer_(renderer, pictures, *text_) {}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
+                                   std::unique_ptr<TextRenderer> text)
+    : renderer_(renderer), text_(std::move(text)), drawer_(renderer, pictures, *text_) {}
 
 bool SdlRenderBackend::EnsureFrame(int width, int height) {
   if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;

@@ -4,6 +4,7 @@
 // copy per frame.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class SdlRenderBackend : public RenderBackend {
   // Ready-made pictures instead of catalogue descriptions (tests, benchmarks).
   SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
                    const std::string& fontPath = TextRenderer::DefaultFont());
+  // Pictures made with this font, which the backend keeps.
+  SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures, std::unique_ptr<TextRenderer> text);
   ~SdlRenderBackend() override = default;
 
   void Present(const DrawList& list) override;
@@ -43,7 +46,7 @@ class SdlRenderBackend : public RenderBackend {
   SurfacePtr ReadFrame(Uint32 format);
 
   SDL_Renderer* renderer_;
-  TextRenderer text_;
+  std::unique_ptr<TextRenderer> text_;
   SdlDrawer drawer_;
   BackdropCache backdrop_;  // frames straight to the window, at the list's size
   TexturePtr frame_;

@@ -2,43 +2,65 @@
 #include "platform/render/sdl/SpritePictures.h"
 
 #include <algorithm>
-#include <atomic>
 #include <system_error>
-#include <thread>
+#include <utility>
 
 #include "platform/render/sdl/ShapeRasterizer.h"
 #include "platform/render/sdl/WordRasterizer.h"
 
 namespace platform {
 
-// Shapes depend on nothing but their description, so workers make them while this thread sets
-// the words (the font is not for several threads); the pictures are the same either way.
-std::vector<NamedImage> MakeSpritePictures(const std::vector<SpriteDesc>& sprites, TextRenderer& text) {
-  std::vector<NamedImage> out(sprites.size());
-  std::vector<size_t> shapes;
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    out[i].name = sprites[i].name;
+// Shapes depend on nothing but their description, so any thread makes any of them; the font is
+// not for several threads, so one thread sets every word.
+SpritePictureJob::SpritePictureJob(std::vector<SpriteDesc> sprites, TextRenderer& text)
+    : sprites_(std::move(sprites)), text_(text), out_(sprites_.size()) {
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    out_[i].name = sprites_[i].name;
     // A puppet is drawn part by part from other sprites; its own slot stays a clear pixel.
-    if (sprites[i].shape == SpriteShape::Puppet) out[i].image = RgbaImage(1, 1);
-    else if (sprites[i].shape != SpriteShape::Word) shapes.push_back(i);
+    if (sprites_[i].shape == SpriteShape::Puppet) out_[i].image = RgbaImage(1, 1);
+    else if (sprites_[i].shape != SpriteShape::Word) shapes_.push_back(i);
   }
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t k; (k = next++) < shapes.size();) out[shapes[k]].image = ShapeRasterizer::Rasterize(sprites[shapes[k]]);
-  };
   unsigned cores = std::thread::hardware_concurrency();
-  size_t workers = std::min<size_t>(shapes.size(), cores > 1 ? cores - 1 : 0);
-  std::vector<std::thread> threads;
+  size_t workers = std::min<size_t>(shapes_.size(), cores > 2 ? std::min(cores - 2, 3u) : 0);
   try {
-    for (size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+    threads_.emplace_back([this] { Words(); });
+    wordsStarted_ = true;
+    for (size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { Shapes(); });
   } catch (const std::system_error&) {
-    // Without threads this one makes the shapes too, below.
+    // Take makes whatever no thread was started for.
   }
-  for (size_t i = 0; i < sprites.size(); ++i)
-    if (sprites[i].shape == SpriteShape::Word) out[i].image = WordRasterizer::Rasterize(sprites[i], text);
-  work();
-  for (std::thread& t : threads) t.join();
+}
+
+SpritePictureJob::~SpritePictureJob() { Join(); }
+
+void SpritePictureJob::Shapes() {
+  for (size_t k; (k = next_++) < shapes_.size();) out_[shapes_[k]].image = ShapeRasterizer::Rasterize(sprites_[shapes_[k]]);
+}
+
+void SpritePictureJob::Words() {
+  for (size_t i = 0; i < sprites_.size(); ++i)
+    if (sprites_[i].shape == SpriteShape::Word) out_[i].image = WordRasterizer::Rasterize(sprites_[i], text_);
+}
+
+void SpritePictureJob::Join() {
+  for (std::thread& t : threads_) t.join();
+  threads_.clear();
+}
+
+std::vector<NamedImage> SpritePictureJob::Take() {
+  if (!wordsStarted_) Words();
+  Shapes();
+  Join();
+  std::vector<NamedImage> out = std::move(out_);
+  out_.clear();
+  sprites_.clear();
+  shapes_.clear();
+  wordsStarted_ = true;
   return out;
+}
+
+std::vector<NamedImage> MakeSpritePictures(const std::vector<SpriteDesc>& sprites, TextRenderer& text) {
+  return SpritePictureJob(sprites, text).Take();
 }
 
 }  // namespace platform
