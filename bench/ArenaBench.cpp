@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ArenaWorkload.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/Script.h"
@@ -28,18 +29,15 @@ using namespace platform;
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-constexpr float SPEED = 8;
-constexpr float X_MAX = 10;
+using workload::DT;
+using workload::EnvInt;
+using workload::SPEED;
+using workload::X_MAX;
 constexpr float PIXELS_PER_UNIT = 64;
 const Color FLAG_OFF{1, 0.9f, 0.2f, 1};
 const Color FLAG_ON{1, 0.2f, 0.2f, 1};
 
-struct Totals {
-  long spawned = 0, hits = 0, exits = 0, fires = 0;
-  long Live() const { return spawned - hits - exits; }
-};
-Totals g_totals;
+workload::Totals g_totals;
 
 class Projectile : public Script {
  public:
@@ -78,11 +76,6 @@ struct Arena {
   bool render = false;
   SceneObject* fighters[2] = {nullptr, nullptr};
 };
-
-long EnvInt(const char* name, long fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atol(v) : fallback;
-}
 
 // Projectiles meet fighters only; fighters stand on the ground.
 void SetLayers() {
@@ -206,8 +199,7 @@ int main() {
   BuildStage(*arena);
   double setupS = std::chrono::duration<double>(Clock::now() - setupStart).count();
 
-  double liveSum = 0;
-  long liveCount = 0, liveMax = 0;
+  workload::LiveCount alive;
   auto loopStart = Clock::now();
   for (long f = 1; f <= F; ++f) {
     if (window) window->PumpEvents(arena->world);
@@ -221,30 +213,11 @@ int main() {
       window->Screenshot(shotPath);
       window->Backend().KeepFrames(false);
     }
-    long live = g_totals.Live();
-    if (f >= 100 && f <= F_SPAWN) {
-      liveSum += static_cast<double>(live);
-      ++liveCount;
-    }
-    if (live > liveMax) liveMax = live;
+    alive.After(f, F_SPAWN, g_totals.Live());
   }
   double loopS = std::chrono::duration<double>(Clock::now() - loopStart).count();
 
-  const Totals& t = g_totals;
-  std::printf(
-      "RESULT engine=strikebar variant=%s K=%ld frames=%ld spawned=%ld hits=%ld exits=%ld timer_fires=%ld "
-      "live_end=%ld live_avg=%.1f live_max=%ld setup_s=%.3f loop_s=%.3f fps=%.1f\n",
-      render ? "render" : "logic", K, F, t.spawned, t.hits, t.exits, t.fires, t.Live(),
-      liveCount ? liveSum / static_cast<double>(liveCount) : 0.0, liveMax, setupS, loopS,
-      static_cast<double>(F) / loopS);
-  std::fflush(stdout);
-  // Lanes 0..7 hit, 8..11 miss, every timer fires: 2S/3 hits and S/3 exits when S is a multiple
-  // of 24; counted spawn by spawn so that any F checks exactly.
-  long s = t.spawned, expectedHits = 0;
-  for (long i = 0; i < s; ++i) expectedHits += (i / 2) % 12 < 8;
-  bool exact = s == K * F_SPAWN && t.hits == expectedHits && t.exits == s - expectedHits && t.fires == s &&
-               t.Live() == 0;
-  if (!exact) std::fprintf(stderr, "arena: totals are not the expected ones\n");
+  bool exact = workload::Report("strikebar", render ? "render" : "logic", K, F, F_SPAWN, g_totals, alive, setupS, loopS);
   arena.reset();
   window.reset();
   return exact ? 0 : 1;

@@ -11,11 +11,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ArenaWorkload.h"
+
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-constexpr float SPEED = 8;
-constexpr float X_MAX = 10;
+using workload::DT;
+using workload::EnvInt;
+using workload::SPEED;
+using workload::X_MAX;
 constexpr float HALF = 0.15f;
 constexpr int TIMER_FRAMES = 30;  // half a second, the spawn frame counted as one
 
@@ -30,11 +33,6 @@ struct Projectile {
   bool touching = false;  // overlapping its target after the last step
   bool dead = false;
 };
-
-long EnvInt(const char* name, long fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atol(v) : fallback;
-}
 
 b2AABB BoxAt(b2Vec2 p) { return {{p.x - HALF, p.y - HALF}, {p.x + HALF, p.y + HALF}}; }
 
@@ -71,7 +69,7 @@ int main() {
   std::vector<Projectile> live;  // dense: removal moves the last one into the gap
   std::vector<size_t> where;
   std::vector<int> freeIds, touched;
-  long spawned = 0, hits = 0, exits = 0, fires = 0;
+  workload::Totals totals;
   double setupS = std::chrono::duration<double>(Clock::now() - setupStart).count();
 
   auto remove = [&](size_t i) {
@@ -82,14 +80,13 @@ int main() {
     if (i < live.size()) where[static_cast<size_t>(live[i].id)] = i;
   };
 
-  double liveSum = 0;
-  long liveCount = 0, liveMax = 0;
+  workload::LiveCount alive;
   auto loopStart = Clock::now();
   for (long f = 1; f <= F; ++f) {
     // 1. spawn
     if (f <= F_SPAWN)
       for (long j = 0; j < K; ++j) {
-        long s = spawned++;
+        long s = totals.spawned++;
         int src = static_cast<int>(s % 2);
         int lane = static_cast<int>((s / 2) % 12);
         Projectile p;
@@ -136,36 +133,21 @@ int main() {
       tree.Query(&query, box);
       for (int i : touched) {
         Projectile& p = live[static_cast<size_t>(i)];
-        if (!p.touching) p.touching = true, p.dead = true, ++hits;  // the enter
+        if (!p.touching) p.touching = true, p.dead = true, ++totals.hits;  // the enter
       }
     }
     // 4. exits, and 5. the timers, in one pass; removal swaps the last record in
     for (size_t i = 0; i < live.size();) {
       Projectile& p = live[i];
-      if (!p.dead && (p.position.x < -X_MAX || p.position.x > X_MAX)) p.dead = true, ++exits;
-      if (!p.dead && ++p.age == TIMER_FRAMES) p.flag = !p.flag, ++fires;
+      if (!p.dead && (p.position.x < -X_MAX || p.position.x > X_MAX)) p.dead = true, ++totals.exits;
+      if (!p.dead && ++p.age == TIMER_FRAMES) p.flag = !p.flag, ++totals.fires;
       if (p.dead) remove(i);
       else ++i;
     }
-    long n = spawned - hits - exits;
-    if (f >= 100 && f <= F_SPAWN) {
-      liveSum += static_cast<double>(n);
-      ++liveCount;
-    }
-    if (n > liveMax) liveMax = n;
+    alive.After(f, F_SPAWN, totals.Live());
   }
   double loopS = std::chrono::duration<double>(Clock::now() - loopStart).count();
 
-  std::printf(
-      "RESULT engine=floor variant=logic K=%ld frames=%ld spawned=%ld hits=%ld exits=%ld timer_fires=%ld "
-      "live_end=%ld live_avg=%.1f live_max=%ld setup_s=%.3f loop_s=%.3f fps=%.1f\n",
-      K, F, spawned, hits, exits, fires, spawned - hits - exits,
-      liveCount ? liveSum / static_cast<double>(liveCount) : 0.0, liveMax, setupS, loopS,
-      static_cast<double>(F) / loopS);
-  long expectedHits = 0;
-  for (long i = 0; i < spawned; ++i) expectedHits += (i / 2) % 12 < 8;
-  bool exact = spawned == K * F_SPAWN && hits == expectedHits && exits == spawned - expectedHits &&
-               fires == spawned && spawned - hits - exits == 0;
-  if (!exact) std::fprintf(stderr, "arena floor: totals are not the expected ones\n");
+  bool exact = workload::Report("floor", "logic", K, F, F_SPAWN, totals, alive, setupS, loopS);
   return exact ? 0 : 1;
 }
