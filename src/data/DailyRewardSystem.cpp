@@ -64,7 +64,7 @@ void DailyRewardSystem::OnFrame() {
   shownSecond_ = now.unixSeconds;
   // Midnight passed with the menu open: the next day's reward opens without a reload. The
   // new-day test (which logs the date) runs once a day, not once a second.
-  int32_t day = now.year * 10000 + now.month * 100 + now.day;
+  int32_t day = now.DayStamp();
   bool newDay = checkedDay_ != 0 && day != checkedDay_;
   checkedDay_ = day;
   if (newDay && !CanGetReward() && CheckDailyReward()) {

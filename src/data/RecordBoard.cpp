@@ -49,9 +49,6 @@ void RecordBoard::Add(const RunRecord& run) {
   Prefs::Save();
 }
 
-int32_t RecordBoard::Today() {
-  platform::DateTime today = platform::Clock::LocalNow();
-  return today.year * 10000 + today.month * 100 + today.day;
-}
+int32_t RecordBoard::Today() { return platform::Clock::LocalNow().DayStamp(); }
 
 }  // namespace game

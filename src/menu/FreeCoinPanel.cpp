@@ -26,12 +26,7 @@ const char* const RATE_PAID_KEY = "rateCoin";
 const char* const GIFT_DAY_KEY = "giftDay";
 const char* const GIFT_TAKEN = "Tomorrow";
 
-int32_t TodayStamp() {
-  platform::DateTime today = platform::Clock::LocalNow();
-  return today.year * 10000 + today.month * 100 + today.day;
-}
-
-bool GiftTakenToday() { return Prefs::GetInt(GIFT_DAY_KEY) >= TodayStamp(); }
+bool GiftTakenToday() { return Prefs::GetInt(GIFT_DAY_KEY) >= platform::Clock::LocalNow().DayStamp(); }
 
 void Pay(int32_t coins) {
   if (DataScript* data = DataScript::Instance.Get()) data->AddCoin(coins);
@@ -107,7 +102,7 @@ void FreeCoinPanel::TakeGift() {
   if (GiftTakenToday()) return;
   platform::PrefsScope oneSave;  // paid and marked as paid together, or neither
   Pay(giftReward);
-  Prefs::SetInt(GIFT_DAY_KEY, TodayStamp());
+  Prefs::SetInt(GIFT_DAY_KEY, platform::Clock::LocalNow().DayStamp());
   Prefs::Save();
   ShowGift();
 }

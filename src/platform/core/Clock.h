@@ -14,6 +14,9 @@ struct DateTime {
   int dayOfWeek = 4;    // 0 = Sunday
   int dayOfYear = 1;    // 1..366
   int64_t unixSeconds = 0;  // the instant, whatever the time zone
+
+  // The calendar day as yyyymmdd: one number a day, in the days' order, readable in a stored file.
+  int32_t DayStamp() const { return year * 10000 + month * 100 + day; }
 };
 
 class Clock {
