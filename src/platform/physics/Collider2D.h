@@ -63,16 +63,7 @@ class Collider2D : public Component {
   LocalBox built_;  // what fixture_ was built from
   int64_t slot_ = -1;   // in the physics system's list
   int pairCount_ = 0;   // trigger pairs it is in now
-  int32_t looseProxy_ = -1;  // in the loose trigger tree while its body is kept out of Box2D
-  // What the box in that tree was last worked out from: the body's pose (position, sine and
-  // cosine, bit for bit) and the fixture. The same again gives the same box, already in place.
-  struct LoosePlace {
-    uint32_t pose[4] = {};
-    const b2Fixture* fixture = nullptr;
-    LocalBox box;
-    bool operator==(const LoosePlace&) const = default;
-  };
-  LoosePlace loosePlace_;
+  int32_t looseBox_ = -1;  // its record in the loose set while its body is kept out of Box2D
   mutable Rigidbody2D* body_ = nullptr;
   mutable bool bodyKnown_ = false;  // body_ is what the object's components say
   int builtLayer_ = -1;           // the layer fixture_'s filter was made for

@@ -1,48 +1,226 @@
-// Keeping the loose trigger boxes' tree in step with their fixtures.
+// The loose bodies' records, their step and their boxes' tree.
 #include "platform/physics/LooseTriggers.h"
 
-#include <box2d/box2d.h>
-
-#include "platform/core/FloatBits.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace platform {
 
-LooseTriggers::LooseTriggers() : tree_(std::make_unique<b2DynamicTree>()) {}
-LooseTriggers::~LooseTriggers() = default;
+BoxView BoxView::Of(b2Fixture* f) {
+  BoxView v;
+  v.collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+  v.shape = f->GetShape();
+  v.xf = f->GetBody()->GetTransform();
+  v.angle = f->GetBody()->GetAngle();
+  v.filter = f->GetFilterData();
+  v.body = f->GetBody();
+  v.sensor = f->IsSensor();
+  return v;
+}
 
-void LooseTriggers::Place(Collider2D& c, const b2Vec2& displacement) {
-  const b2Transform& pose = c.fixture_->GetBody()->GetTransform();
-  Collider2D::LoosePlace place{{FloatBits(pose.p.x), FloatBits(pose.p.y),
-                                FloatBits(pose.q.s), FloatBits(pose.q.c)},
-                               c.fixture_, c.built_};
-  // Unmoved since it was placed: the box is the same and its fat box, however it was last
-  // moved, still holds it, so there is nothing to do and nothing to work out.
-  bool still = displacement.x == 0 && displacement.y == 0 && place == c.loosePlace_;
-  if (c.looseProxy_ >= 0 && still) return;
-  c.loosePlace_ = place;
+b2AABB BoxView::TightBox() const {
   b2AABB box;
-  c.fixture_->GetShape()->ComputeAABB(&box, pose, 0);
-  if (c.looseProxy_ < 0) {
-    c.looseProxy_ = tree_->CreateProxy(box, &c);
+  shape->ComputeAABB(&box, xf, 0);
+  return box;
+}
+
+LooseTriggers::LooseTriggers() : tree_(std::make_unique<b2DynamicTree>()) {}
+LooseTriggers::~LooseTriggers() {
+  for (Box& b : boxes_) b.collider->looseBox_ = -1;
+  for (Body& b : bodies_) b.rb->looseSlot_ = -1;
+}
+
+int32_t LooseTriggers::AddBody(Rigidbody2D& rb, b2Vec2 position, float angle, b2Vec2 velocity, float spin, bool live) {
+  Body b;
+  b.position = position;
+  b.angle = angle;
+  b.rotation.Set(angle);
+  b.velocity = velocity;
+  b.spin = spin;
+  b.rb = &rb;
+  b.live = live;
+  bodies_.push_back(b);
+  rb.looseSlot_ = static_cast<int32_t>(bodies_.size() - 1);
+  return rb.looseSlot_;
+}
+
+void LooseTriggers::RemoveBody(int32_t index) {
+  while (bodies_[static_cast<size_t>(index)].firstBox >= 0) RemoveBoxAt(bodies_[static_cast<size_t>(index)].firstBox);
+  bodies_[static_cast<size_t>(index)].rb->looseSlot_ = -1;
+  auto last = static_cast<int32_t>(bodies_.size() - 1);
+  if (index != last) {
+    Body& moved = bodies_[static_cast<size_t>(index)] = bodies_.back();
+    moved.rb->looseSlot_ = index;
+    for (int32_t i = moved.firstBox; i >= 0; i = boxes_[static_cast<size_t>(i)].next)
+      boxes_[static_cast<size_t>(i)].body = index;
+  }
+  bodies_.pop_back();
+}
+
+void LooseTriggers::SetPose(int32_t index, b2Vec2 position, float angle) {
+  Body& b = BodyAt(index);
+  b.position = position;
+  b.angle = angle;
+  b.rotation.Set(angle);
+  for (int32_t i = b.firstBox; i >= 0; i = boxes_[static_cast<size_t>(i)].next) {
+    boxes_[static_cast<size_t>(i)].placed = false;
+    unplaced_ = true;
+  }
+}
+
+void LooseTriggers::SetLive(int32_t index, bool live) {
+  Body& b = BodyAt(index);
+  if (b.live == live) return;
+  b.live = live;
+  for (int32_t i = b.firstBox; i >= 0; i = boxes_[static_cast<size_t>(i)].next) {
+    Box& box = boxes_[static_cast<size_t>(i)];
+    if (live) {
+      box.placed = false;
+      unplaced_ = true;
+    } else {
+      Unplace(box);
+    }
+  }
+}
+
+void LooseTriggers::SetBox(int32_t body, Collider2D& c, const b2PolygonShape& shape, const b2Filter& filter) {
+  if (c.looseBox_ >= 0 && boxes_[static_cast<size_t>(c.looseBox_)].body != body) RemoveBox(c);
+  if (c.looseBox_ < 0) {
+    // Appended: the body's boxes stay in the order their fixtures would be made.
+    Box box;
+    box.collider = &c;
+    box.body = body;
+    auto index = static_cast<int32_t>(boxes_.size());
+    int32_t tail = BodyAt(body).firstBox;
+    while (tail >= 0 && boxes_[static_cast<size_t>(tail)].next >= 0) tail = boxes_[static_cast<size_t>(tail)].next;
+    box.prev = tail;
+    if (tail >= 0) boxes_[static_cast<size_t>(tail)].next = index;
+    else BodyAt(body).firstBox = index;
+    boxes_.push_back(box);
+    shapes_.push_back(shape);
+    c.looseBox_ = index;
+  }
+  Box& box = boxes_[static_cast<size_t>(c.looseBox_)];
+  b2PolygonShape& kept = shapes_[static_cast<size_t>(c.looseBox_)];
+  kept = shape;
+  box.lower = box.upper = kept.m_vertices[0];
+  for (int32 i = 1; i < kept.m_count; ++i) {
+    box.lower = b2Min(box.lower, kept.m_vertices[i]);
+    box.upper = b2Max(box.upper, kept.m_vertices[i]);
+  }
+  box.filter = filter;
+  box.placed = false;
+  unplaced_ = true;
+}
+
+void LooseTriggers::SetFilter(Collider2D& c, const b2Filter& filter) {
+  if (c.looseBox_ >= 0) boxes_[static_cast<size_t>(c.looseBox_)].filter = filter;
+}
+
+void LooseTriggers::RemoveBox(Collider2D& c) {
+  if (c.looseBox_ >= 0) RemoveBoxAt(c.looseBox_);
+}
+
+void LooseTriggers::RemoveBoxAt(int32_t index) {
+  Box& box = boxes_[static_cast<size_t>(index)];
+  Unplace(box);
+  box.collider->looseBox_ = -1;
+  if (box.prev >= 0) boxes_[static_cast<size_t>(box.prev)].next = box.next;
+  else bodies_[static_cast<size_t>(box.body)].firstBox = box.next;
+  if (box.next >= 0) boxes_[static_cast<size_t>(box.next)].prev = box.prev;
+  auto last = static_cast<int32_t>(boxes_.size() - 1);
+  if (index != last) {
+    Box& moved = boxes_[static_cast<size_t>(index)] = boxes_.back();
+    shapes_[static_cast<size_t>(index)] = shapes_.back();
+    if (moved.prev >= 0) boxes_[static_cast<size_t>(moved.prev)].next = index;
+    else bodies_[static_cast<size_t>(moved.body)].firstBox = index;
+    if (moved.next >= 0) boxes_[static_cast<size_t>(moved.next)].prev = index;
+    moved.collider->looseBox_ = index;
+  }
+  boxes_.pop_back();
+  shapes_.pop_back();
+}
+
+// What Box2D's polygon bounds give for the body's pose. Unturned, a corner moves by the position
+// alone and rounding keeps the order of corners, so the kept extreme corners give the same box.
+b2AABB LooseTriggers::TightBox(const Box& box, const Body& body) const {
+  b2AABB aabb;
+  if (body.rotation.s == 0 && body.rotation.c == 1) {
+    b2Vec2 r(b2_polygonRadius, b2_polygonRadius);
+    aabb.lowerBound = (box.lower + body.position) - r;
+    aabb.upperBound = (box.upper + body.position) + r;
+    return aabb;
+  }
+  size_t index = static_cast<size_t>(&box - boxes_.data());
+  shapes_[index].ComputeAABB(&aabb, b2Transform(body.position, body.rotation), 0);
+  return aabb;
+}
+
+void LooseTriggers::Place(Box& box, const Body& body) {
+  b2AABB aabb = TightBox(box, body);
+  if (box.proxy < 0) {
+    box.proxy = tree_->CreateProxy(aabb, box.collider);
     return;
   }
   // A box still inside its fat box needs nothing; with no displacement given the tree would
   // shrink a fast box's predicted bounds and re-insert it.
-  if (displacement.x == 0 && displacement.y == 0 && tree_->GetFatAABB(c.looseProxy_).Contains(box)) return;
-  tree_->MoveProxy(c.looseProxy_, box, displacement);
+  if (!tree_->GetFatAABB(box.proxy).Contains(aabb)) tree_->MoveProxy(box.proxy, aabb, b2Vec2_zero);
 }
 
-void LooseTriggers::Drop(Collider2D& c) {
-  if (c.looseProxy_ < 0) return;
-  tree_->DestroyProxy(c.looseProxy_);
-  c.looseProxy_ = -1;
+void LooseTriggers::Unplace(Box& box) {
+  if (box.proxy < 0) return;
+  tree_->DestroyProxy(box.proxy);
+  box.proxy = -1;
 }
 
-b2Fixture* LooseTriggers::FixtureAt(int32_t proxy) const {
-  return static_cast<Collider2D*>(tree_->GetUserData(proxy))->fixture_;
+void LooseTriggers::PlaceChanged() {
+  if (!unplaced_) return;
+  unplaced_ = false;
+  for (Box& box : boxes_) {
+    if (box.placed) continue;
+    box.placed = true;
+    const Body& body = bodies_[static_cast<size_t>(box.body)];
+    if (body.live) Place(box, body);
+  }
 }
 
-bool LooseTriggers::Holds(const Collider2D& c) const { return c.looseProxy_ >= 0; }
+// Box2D's island solver on a kinematic body: the same clamps and sums, in float.
+void LooseTriggers::Move(float h) {
+  for (Body& b : bodies_) {
+    b.moved = false;
+    if (!b.live) continue;
+    b2Vec2 v = b.velocity;
+    float w = b.spin;
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    if (v.x == 0 && v.y == 0 && w == 0) continue;
+    b.position += h * v;
+    b.angle += h * w;
+    if (w != 0) b.rotation.Set(b.angle);
+    b.velocity = v;
+    b.spin = w;
+    b.displacement = h * v;
+    b.moved = true;
+  }
+  for (Box& box : boxes_) {
+    const Body& b = bodies_[static_cast<size_t>(box.body)];
+    if (b.moved && box.proxy >= 0) tree_->MoveProxy(box.proxy, TightBox(box, b), b.displacement);
+  }
+}
+
+BoxView LooseTriggers::View(const Collider2D& c) const {
+  const Box& box = boxes_[static_cast<size_t>(c.looseBox_)];
+  const Body& body = bodies_[static_cast<size_t>(box.body)];
+  BoxView v;
+  v.collider = box.collider;
+  v.shape = &shapes_[static_cast<size_t>(c.looseBox_)];
+  v.xf = b2Transform(body.position, body.rotation);
+  v.angle = body.angle;
+  v.filter = box.filter;
+  v.body = body.rb;
+  v.sensor = true;
+  return v;
+}
 
 }  // namespace platform

@@ -1,39 +1,115 @@
-// The trigger boxes of kinematic bodies that carry nothing solid. Box2D would give each such
-// body an island of its own every step although nothing can push it, so these bodies are kept
-// switched off in Box2D and their boxes live in a tree of ours, moved with their velocity.
+// Kinematic bodies that carry trigger boxes only. Nothing can push them and they push nothing, so
+// they have no Box2D body at all: each is one packed record (pose, velocity, its boxes), moved
+// here each step exactly as Box2D moves a kinematic body, and their boxes live in a tree of ours.
+// The records are read from the components only when those change (see PhysicsSystem).
 #pragma once
 
+#include <box2d/box2d.h>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-struct b2AABB;
-class b2DynamicTree;
-class b2Fixture;
-struct b2Vec2;
+#include "platform/physics/Collider2D.h"
 
 namespace platform {
 
-class Collider2D;
+class Rigidbody2D;
+
+// A box the trigger pass and ray casts can test, whether Box2D or the loose set holds it.
+struct BoxView {
+  Collider2D* collider = nullptr;
+  const b2Shape* shape = nullptr;
+  b2Transform xf;
+  float angle = 0;
+  b2Filter filter;
+  const void* body = nullptr;  // boxes of one body never pair
+  bool sensor = false;
+
+  static BoxView Of(b2Fixture* f);
+  b2AABB TightBox() const;
+};
 
 class LooseTriggers {
  public:
+  struct Body {
+    b2Vec2 position;
+    float angle = 0;
+    b2Rot rotation;       // of angle
+    b2Vec2 velocity;
+    float spin = 0;       // radians a second
+    b2Vec2 displacement;  // the last step's, while `moved`
+    Rigidbody2D* rb = nullptr;
+    int32_t firstBox = -1;
+    bool live = true;   // parked while its object is inactive or destroyed: no boxes in the tree
+    bool moved = false;
+  };
+  struct Box {
+    Collider2D* collider = nullptr;
+    int32_t body = -1;
+    int32_t proxy = -1;
+    int32_t next = -1, prev = -1;  // the body's boxes
+    b2Vec2 lower, upper;           // the shape's corners in the body's frame, unrounded
+    b2Filter filter;
+    bool placed = true;            // the tree holds its box as the body stands now
+  };
+
   LooseTriggers();
   ~LooseTriggers();
+  LooseTriggers(const LooseTriggers&) = delete;
+  LooseTriggers& operator=(const LooseTriggers&) = delete;
 
-  // Puts the collider's box into the tree, or moves it there; the displacement is the box's
-  // likely move over the next step, so that a moving box is seldom re-inserted.
-  void Place(Collider2D& c, const b2Vec2& displacement);
-  void Drop(Collider2D& c);
-  bool Holds(const Collider2D& c) const;
+  // Records for the body (given its pose and velocity) and its boxes.
+  int32_t AddBody(Rigidbody2D& rb, b2Vec2 position, float angle, b2Vec2 velocity, float spin, bool live);
+  void RemoveBody(int32_t body);  // its boxes too
+  void SetPose(int32_t body, b2Vec2 position, float angle);
+  void SetLive(int32_t body, bool live);
+  // The collider's box in its body's frame (as Box2D's fixture would be built), and its filter.
+  void SetBox(int32_t body, Collider2D& c, const b2PolygonShape& shape, const b2Filter& filter);
+  void SetFilter(Collider2D& c, const b2Filter& filter);
+  void RemoveBox(Collider2D& c);
 
-  // Visits every fixture whose fat box meets the box; stops when the visitor returns false.
+  Body& BodyAt(int32_t body) { return bodies_[static_cast<size_t>(body)]; }
+  const Body& BodyAt(int32_t body) const { return bodies_[static_cast<size_t>(body)]; }
+  const std::vector<Box>& Boxes() const { return boxes_; }
+  const b2PolygonShape& ShapeOf(const Collider2D& c) const { return shapes_[static_cast<size_t>(c.looseBox_)]; }
+  const b2Filter& FilterOf(const Collider2D& c) const { return boxes_[static_cast<size_t>(c.looseBox_)].filter; }
+
+  // Boxes whose body or shape changed since they were placed go into the tree where they stand.
+  void PlaceChanged();
+  // One step of every live body, as Box2D's solver moves a kinematic body, and their boxes moved
+  // in the tree with the step's displacement (re-inserted only when they outrun their fat box).
+  void Move(float h);
+
+  bool Holds(const Collider2D& c) const { return c.looseBox_ >= 0; }
+  BoxView View(const Collider2D& c) const;
+  // Visits the view of every loose box whose fat box meets the box; stops when the visitor
+  // returns false.
   template <typename Visit>
   void Query(const b2AABB& box, Visit&& visit) const;
   const b2DynamicTree& Tree() const { return *tree_; }
-  b2Fixture* FixtureAt(int32_t proxy) const;  // null while its collider has none
+  Collider2D* ColliderAt(int32_t proxy) const { return static_cast<Collider2D*>(tree_->GetUserData(proxy)); }
 
  private:
+  b2AABB TightBox(const Box& box, const Body& body) const;
+  void Place(Box& box, const Body& body);
+  void Unplace(Box& box);
+  void RemoveBoxAt(int32_t index);
+
   std::unique_ptr<b2DynamicTree> tree_;
+  std::vector<Body> bodies_;
+  std::vector<Box> boxes_;
+  std::vector<b2PolygonShape> shapes_;  // beside boxes_, for the exact tests and ray casts
+  bool unplaced_ = false;  // some box waits for PlaceChanged
 };
+
+template <typename Visit>
+void LooseTriggers::Query(const b2AABB& box, Visit&& visit) const {
+  struct Wrapper {
+    const LooseTriggers* self;
+    Visit* visit;
+    bool QueryCallback(int32 id) { return (*visit)(self->View(*self->ColliderAt(id))); }
+  } wrapper{this, &visit};
+  tree_->Query(&wrapper, box);
+}
 
 }  // namespace platform

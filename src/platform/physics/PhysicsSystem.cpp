@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/LooseTriggersQuery.h"
 #include "platform/physics/Pose2D.h"
 #include "platform/physics/RayQuery.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -60,11 +59,6 @@ const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
   return rb.pose_;
 }
 
-namespace {
-
-
-}  // namespace
-
 PhysicsSystem::PhysicsSystem()
     : world_(std::make_unique<b2World>(b2Vec2{GRAVITY.x, GRAVITY.y})), filter_(std::make_unique<SolidOnlyFilter>()) {
   world_->SetContactFilter(filter_.get());
@@ -85,6 +79,13 @@ PhysicsSystem::~PhysicsSystem() {
   }
 }
 
+Vec2 PhysicsSystem::LooseVelocity(const Rigidbody2D& rb) const {
+  b2Vec2 v = loose_.BodyAt(rb.looseSlot_).velocity;
+  return {v.x, v.y};
+}
+
+void PhysicsSystem::SetLooseVelocity(Rigidbody2D& rb, Vec2 v) { loose_.BodyAt(rb.looseSlot_).velocity = {v.x, v.y}; }
+
 // ---------------------------------------------------------------- registration
 
 void PhysicsSystem::Add(Collider2D& c) {
@@ -96,6 +97,7 @@ void PhysicsSystem::Add(Collider2D& c) {
 void PhysicsSystem::Remove(Collider2D& c) {
   // Torn down with its object: the other sides hear the leave. Torn down with the world: silence.
   triggers_.Forget(c, c.Object().IsDestroyed());
+  loose_.RemoveBox(c);
   DestroyFixture(c);
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
@@ -113,13 +115,11 @@ void PhysicsSystem::Add(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::Remove(Rigidbody2D& rb) {
+  if (rb.looseSlot_ >= 0) loose_.RemoveBody(rb.looseSlot_);
   if (rb.body_) {
     // Box2D frees the boxes with the body; their colliders must forget them.
-    for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) {
-      auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-      loose_.Drop(*c);
-      c->fixture_ = nullptr;
-    }
+    for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext())
+      reinterpret_cast<Collider2D*>(f->GetUserData().pointer)->fixture_ = nullptr;
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
   }
@@ -137,11 +137,11 @@ void PhysicsSystem::EndOverlaps(Collider2D& c, bool deliverLeaves) { triggers_.F
 void PhysicsSystem::FixedStep(World&, float step) {
   Sync();
   world_->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-  MoveLoose(step);
+  loose_.Move(step);
   ++steps_;
   WriteBack();
   SweepRemoved();
-  triggers_.Update(*world_, loose_, colliders_);
+  triggers_.Update(*world_, loose_);
 }
 
 // The lists close up only once a quarter of them are holes: each sweep renumbers every item
@@ -171,18 +171,26 @@ void PhysicsSystem::Sync() {
     if (c) SyncCollider(*c);
   for (Rigidbody2D* rb : bodies_)
     if (rb) FinishBody(*rb);
-  SyncLoose();
+  loose_.PlaceChanged();
 }
 
 void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   bool live = Live(rb.Object());
   Transform& t = rb.GetTransform();
-  if (!rb.body_) CreateBody(rb, PoseOf(rb));
+  if (rb.looseSlot_ >= 0 || (!rb.body_ && rb.bodyType == BodyType::Kinematic)) {
+    // Kinematic without a Box2D body: loose until a solid box says otherwise (SyncCollider).
+    if (rb.bodyType == BodyType::Kinematic) return SyncLooseBody(rb, live);
+    Unloose(rb);
+  }
+  if (!rb.body_) {
+    const Pose2D& pose = PoseOf(rb);
+    CreateBody(rb, pose.position, pose.angle, rb.velocity_, 0);
+  }
   ApplyBodySettings(rb);
   b2Body& b = *rb.body_;
   // A kinematic body waits for FinishBody, which knows whether its boxes leave it loose: boxes put
   // into Box2D's broad phase and taken out again in one frame cost a search of its move list each.
-  bool enabled = live && !rb.loose_;
+  bool enabled = live;
   if (b.IsEnabled() != enabled && !(enabled && b.GetType() == b2_kinematicBody)) b.SetEnabled(enabled);
   if (!live) return;  // a body being torn down needs no pose
   const Pose2D& pose = PoseOf(rb);
@@ -197,12 +205,60 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   rb.version_ = t.Version();
 }
 
-void PhysicsSystem::CreateBody(Rigidbody2D& rb, const Pose2D& pose) {
+void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
+  Transform& t = rb.GetTransform();
+  if (rb.looseSlot_ < 0) {
+    const Pose2D& pose = PoseOf(rb);
+    loose_.AddBody(rb, {pose.position.x, pose.position.y}, pose.angle, {rb.velocity_.x, rb.velocity_.y}, 0, live);
+    rb.builtFixedRotation_ = rb.fixedRotation;
+    rb.massDirty_ = true;
+    rb.version_ = t.Version();
+    return;
+  }
+  loose_.SetLive(rb.looseSlot_, live);
+  if (!live) return;  // a body being torn down needs no pose
+  const Pose2D& pose = PoseOf(rb);
+  const LooseTriggers::Body& b = loose_.BodyAt(rb.looseSlot_);
+  if (!(b.position.x == pose.position.x && b.position.y == pose.position.y && b.angle == pose.angle))
+    loose_.SetPose(rb.looseSlot_, {pose.position.x, pose.position.y}, pose.angle);
+  rb.version_ = t.Version();
+}
+
+// A loose body into Box2D, where it stands and as fast as it goes; its boxes become fixtures.
+void PhysicsSystem::Unloose(Rigidbody2D& rb) {
+  if (rb.looseSlot_ < 0) return;
+  const LooseTriggers::Body& b = loose_.BodyAt(rb.looseSlot_);
+  CreateBody(rb, {b.position.x, b.position.y}, b.angle, {b.velocity.x, b.velocity.y}, b.spin);
+  std::vector<Collider2D*> boxes;
+  for (int32_t i = b.firstBox; i >= 0; i = loose_.Boxes()[static_cast<size_t>(i)].next)
+    boxes.push_back(loose_.Boxes()[static_cast<size_t>(i)].collider);
+  loose_.RemoveBody(rb.looseSlot_);
+  for (Collider2D* c : boxes) CreateFixture(*c, *rb.body_);
+}
+
+// A Box2D body that has become loose leaves Box2D: its pose, velocity and boxes go into a record.
+void PhysicsSystem::MakeLoose(Rigidbody2D& rb) {
+  b2Body* b = rb.body_;
+  b2Vec2 v = b->GetLinearVelocity();
+  int32_t slot = loose_.AddBody(rb, b->GetPosition(), b->GetAngle(), v, b->GetAngularVelocity(), true);
+  std::vector<b2Fixture*> fixtures;  // Box2D lists them newest first
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+  for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) {
+    auto* c = reinterpret_cast<Collider2D*>((*it)->GetUserData().pointer);
+    c->fixture_ = nullptr;
+    loose_.SetBox(slot, *c, *static_cast<const b2PolygonShape*>((*it)->GetShape()), (*it)->GetFilterData());
+  }
+  world_->DestroyBody(b);
+  rb.body_ = nullptr;
+}
+
+void PhysicsSystem::CreateBody(Rigidbody2D& rb, Vec2 position, float angle, Vec2 velocity, float spin) {
   b2BodyDef def;
   def.type = ToBox2D(rb.bodyType);
-  def.position = {pose.position.x, pose.position.y};
-  def.angle = pose.angle;
-  def.linearVelocity = {rb.velocity_.x, rb.velocity_.y};
+  def.position = {position.x, position.y};
+  def.angle = angle;
+  def.linearVelocity = {velocity.x, velocity.y};
+  def.angularVelocity = spin;
   def.gravityScale = rb.gravityScale;
   def.fixedRotation = rb.fixedRotation;
   def.enabled = Live(rb.Object()) && def.type != b2_kinematicBody;  // see SyncBody
@@ -230,10 +286,10 @@ void PhysicsSystem::ApplyBodySettings(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::FinishBody(Rigidbody2D& rb) {
-  b2Body* b = rb.body_;
   Vec2 force = rb.pendingForce_;
   rb.pendingForce_ = {};
-  if (b) UpdateLoose(rb, Live(rb.Object()));
+  if (rb.body_) UpdateLoose(rb, Live(rb.Object()));
+  b2Body* b = rb.body_;
   if (!b || !b->IsEnabled() || b->GetType() != b2_dynamicBody) return;  // forces move only dynamic bodies
   if (rb.massDirty_ || rb.mass != rb.builtMass_) ApplyMass(rb);
   if (force.x != 0 || force.y != 0) b->ApplyForceToCenter({force.x, force.y}, true);
@@ -259,6 +315,7 @@ void PhysicsSystem::ApplyMass(Rigidbody2D& rb) {
 
 void PhysicsSystem::SyncCollider(Collider2D& c) {
   Rigidbody2D* rb = c.AttachedRigidbody();
+  if (rb && rb->looseSlot_ >= 0 && SyncLooseCollider(c, *rb)) return;
   // Only a standing box or a new own body needs the pose of a box that stands in nothing.
   bool posed = Live(c.Object()) || (!rb && !c.ownBody_);
   // A collider's rigid body is on its own object: the same transform, so the same pose.
@@ -313,15 +370,24 @@ b2Body* PhysicsSystem::SyncOwnBody(Collider2D& c, const Pose2D& pose) {
   return c.ownBody_;
 }
 
-void PhysicsSystem::CreateFixture(Collider2D& c, b2Body& host) {
+namespace {
+
+b2PolygonShape ShapeOf(const Collider2D::LocalBox& box) {
   // A box tiny beside its distance from the body's origin leaves Box2D's mass sums nothing but
   // rounding (and its assertions fire), so its least size grows with that distance.
   // Nested scales can make boxes of any size; bounded ones keep those sums finite.
   constexpr float LARGEST = 1e6f;
-  b2Vec2 center{std::clamp(c.built_.center.x, -LARGEST, LARGEST), std::clamp(c.built_.center.y, -LARGEST, LARGEST)};
+  b2Vec2 center{std::clamp(box.center.x, -LARGEST, LARGEST), std::clamp(box.center.y, -LARGEST, LARGEST)};
   float least = std::max(MIN_HALF_EXTENT, 1e-3f * (std::fabs(center.x) + std::fabs(center.y)));
   b2PolygonShape shape;
-  shape.SetAsBox(std::clamp(c.built_.half.x, least, LARGEST), std::clamp(c.built_.half.y, least, LARGEST), center, 0);
+  shape.SetAsBox(std::clamp(box.half.x, least, LARGEST), std::clamp(box.half.y, least, LARGEST), center, 0);
+  return shape;
+}
+
+}  // namespace
+
+void PhysicsSystem::CreateFixture(Collider2D& c, b2Body& host) {
+  b2PolygonShape shape = ShapeOf(c.built_);
   b2FixtureDef def;
   def.shape = &shape;
   def.density = 1;
@@ -351,7 +417,6 @@ void PhysicsSystem::MarkMassDirty(b2Body* b) {
 
 void PhysicsSystem::DestroyFixture(Collider2D& c) {
   if (!c.fixture_) return;
-  loose_.Drop(c);
   b2Body* b = c.fixture_->GetBody();
   b->DestroyFixture(c.fixture_);
   c.fixture_ = nullptr;
@@ -361,23 +426,29 @@ void PhysicsSystem::DestroyFixture(Collider2D& c) {
 void PhysicsSystem::WriteBack() {
   for (Rigidbody2D* rb : bodies_) {
     if (!rb) continue;
+    if (rb->looseSlot_ >= 0) {
+      const LooseTriggers::Body& b = loose_.BodyAt(rb->looseSlot_);
+      if (b.live && (b.velocity.LengthSquared() > 0 || b.spin != 0)) WriteTransform(*rb, b.position, b.angle);
+      continue;
+    }
     b2Body* b = rb->body_;
-    if (!b || !(b->IsEnabled() || rb->loose_) || b->GetType() == b2_staticBody) continue;
+    if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
     bool moved = b->GetType() == b2_dynamicBody ? b->IsAwake()
                                                 : b->GetLinearVelocity().LengthSquared() > 0 || b->GetAngularVelocity() != 0;
-    if (!moved) continue;
-    Transform& t = rb->GetTransform();
-    b2Vec2 p = b->GetPosition();
-    t.SetPosition({p.x, p.y, t.Position().z});
-    if (!rb->fixedRotation) {
-      const Pose2D& pose = PoseOf(*rb);
-      // Most bodies did not turn: an equal angle needs no remainder sums.
-      float angle = b->GetAngle();
-      if (angle != pose.angle && std::fabs(std::remainder(angle - pose.angle, 2 * b2_pi)) > 1e-6f)
-        t.SetRotation(Pose2D::RotationFor(angle, pose.facingRight));
-    }
-    rb->version_ = t.Version();
+    if (moved) WriteTransform(*rb, b->GetPosition(), b->GetAngle());
   }
+}
+
+void PhysicsSystem::WriteTransform(Rigidbody2D& rb, b2Vec2 p, float angle) {
+  Transform& t = rb.GetTransform();
+  t.SetPosition({p.x, p.y, t.Position().z});
+  if (!rb.fixedRotation) {
+    const Pose2D& pose = PoseOf(rb);
+    // Most bodies did not turn: an equal angle needs no remainder sums.
+    if (angle != pose.angle && std::fabs(std::remainder(angle - pose.angle, 2 * b2_pi)) > 1e-6f)
+      t.SetRotation(Pose2D::RotationFor(angle, pose.facingRight));
+  }
+  rb.version_ = t.Version();
 }
 
 // ---------------------------------------------------------------- loose trigger bodies
@@ -392,52 +463,41 @@ bool TriggersOnly(const b2Body& b) {
 
 }  // namespace
 
-// Run once the body's boxes are up to date: takes the body out of Box2D or puts it back.
+// Run once the body's boxes are up to date: takes a trigger-only kinematic body out of Box2D.
 void PhysicsSystem::UpdateLoose(Rigidbody2D& rb, bool live) {
   b2Body& b = *rb.body_;
-  bool loose = live && b.GetType() == b2_kinematicBody && TriggersOnly(b);
-  rb.loose_ = loose;
-  bool enabled = live && !loose;
-  if (b.IsEnabled() == enabled) return;
-  b.SetEnabled(enabled);
+  if (live && b.GetType() == b2_kinematicBody && TriggersOnly(b)) return MakeLoose(rb);
+  if (b.IsEnabled() == live) return;
+  b.SetEnabled(live);
   // Box2D keeps a moving kinematic body awake; one that was off must be woken to move again.
-  if (enabled && b.GetLinearVelocity().LengthSquared() > 0) b.SetAwake(true);
+  if (live && b.GetLinearVelocity().LengthSquared() > 0) b.SetAwake(true);
 }
 
-// Boxes of loose bodies into the tree (and moved by scripts there); all others out of it.
-void PhysicsSystem::SyncLoose() {
-  for (Collider2D* c : colliders_) {
-    if (!c) continue;
-    Rigidbody2D* rb = c->fixture_ ? c->AttachedRigidbody() : nullptr;
-    bool wanted = rb && rb->loose_ && rb->body_ == c->fixture_->GetBody();
-    if (wanted) loose_.Place(*c, {0, 0});
-    else loose_.Drop(*c);
+// A collider of a loose body: its box in the loose set, or, once it is solid, the body into
+// Box2D (false: the collider then goes on as any other).
+bool PhysicsSystem::SyncLooseCollider(Collider2D& c, Rigidbody2D& rb) {
+  if (c.ownBody_) {  // a rigid body arrived after the collider stood alone
+    DestroyFixture(c);
+    world_->DestroyBody(c.ownBody_);
+    c.ownBody_ = nullptr;
   }
-}
-
-// What Box2D's island solver does to a kinematic body: the same clamps and sums, in float.
-void PhysicsSystem::MoveLoose(float h) {
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb || !rb->loose_ || !rb->body_) continue;
-    b2Body& b = *rb->body_;
-    b2Vec2 v = b.GetLinearVelocity();
-    float w = b.GetAngularVelocity();
-    b2Vec2 translation = h * v;
-    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
-    float rotation = h * w;
-    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
-    if (v.x == 0 && v.y == 0 && w == 0) continue;
-    b2Vec2 c = b.GetPosition();
-    float a = b.GetAngle();
-    c += h * v;
-    a += h * w;
-    b.SetLinearVelocity(v);
-    b.SetAngularVelocity(w);
-    b.SetTransform(c, a);
-    b2Vec2 displacement = h * v;
-    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
-      loose_.Place(*reinterpret_cast<Collider2D*>(f->GetUserData().pointer), displacement);
+  if (!c.IsActiveAndEnabled()) {
+    loose_.RemoveBox(c);
+    return true;
   }
+  if (!c.isTrigger) {
+    Unloose(rb);
+    return false;
+  }
+  Collider2D::LocalBox box = c.BoxIn(PoseOf(rb));
+  const CollisionLayers& layers = CollisionLayers::Global();
+  if (!loose_.Holds(c) || !(c.built_ == box)) {
+    c.built_ = box;
+    loose_.SetBox(rb.looseSlot_, c, ShapeOf(box), FilterOf(c));
+  } else if (c.builtLayer_ != c.layer.index || c.builtLayersVersion_ != layers.Version()) {
+    loose_.SetFilter(c, FilterOf(c));
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- ray casts

@@ -7,8 +7,9 @@
 //  2. Transforms moved by scripts go into the bodies: kinematic and static ones always,
 //     dynamic ones when the transform changed since the body last wrote it.
 //  3. Box2D steps. Solid boxes collide; trigger boxes never push anything. A kinematic body
-//     whose boxes are all triggers is kept switched off in Box2D (nothing can push it) and is
-//     moved here instead, right after the step, exactly as Box2D moves kinematic bodies.
+//     whose boxes are all triggers has no Box2D body (nothing can push it): it is a record of
+//     the loose set, moved right after the step exactly as Box2D moves kinematic bodies, and
+//     goes into Box2D once it gains a solid box or stops being kinematic.
 //  4. Dynamic bodies write their position (and rotation about z unless fixedRotation) back;
 //     kinematic ones do too while they have a velocity.
 //  5. Trigger reports are delivered (below).
@@ -70,6 +71,8 @@ class PhysicsSystem : public System {
   void Remove(Rigidbody2D& body);
   void EndOverlaps(Collider2D& collider, bool deliverLeaves);
   void ApplyBodySettings(Rigidbody2D& body);
+  Vec2 LooseVelocity(const Rigidbody2D& body) const;
+  void SetLooseVelocity(Rigidbody2D& body, Vec2 v);
 
  private:
   void Sync();
@@ -78,7 +81,11 @@ class PhysicsSystem : public System {
   void SyncCollider(Collider2D& c);
   void FinishBody(Rigidbody2D& rb);
   b2Body* SyncOwnBody(Collider2D& c, const Pose2D& pose);
-  void CreateBody(Rigidbody2D& rb, const Pose2D& pose);
+  void CreateBody(Rigidbody2D& rb, Vec2 position, float angle, Vec2 velocity, float spin);
+  void SyncLooseBody(Rigidbody2D& rb, bool live);
+  bool SyncLooseCollider(Collider2D& c, Rigidbody2D& rb);
+  void MakeLoose(Rigidbody2D& rb);
+  void Unloose(Rigidbody2D& rb);
   void CreateFixture(Collider2D& c, b2Body& host);
   void DestroyFixture(Collider2D& c);
   static void MarkMassDirty(b2Body* body);
@@ -86,8 +93,7 @@ class PhysicsSystem : public System {
   void ApplyMass(Rigidbody2D& rb);
   void WriteBack();
   void UpdateLoose(Rigidbody2D& rb, bool live);
-  void SyncLoose();
-  void MoveLoose(float step);
+  void WriteTransform(Rigidbody2D& rb, b2Vec2 position, float angle);
   void SweepRemoved();
 
   std::unique_ptr<b2World> world_;

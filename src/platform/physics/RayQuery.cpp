@@ -7,7 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/FixtureOwner.h"
-#include "platform/physics/LooseTriggersQuery.h"
+#include "platform/physics/LooseTriggers.h"
 #include "platform/physics/Physics.h"
 
 namespace platform {
@@ -20,7 +20,9 @@ class RayHits : public b2RayCastCallback {
  public:
   RayHits(float length, std::vector<RaycastHit2D>& out) : length_(length), out_(out) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider2D* c = ColliderOf(f);
+    return Report(ColliderOf(f), point, normal, fraction);
+  }
+  float Report(Collider2D* c, const b2Vec2& point, const b2Vec2& normal, float fraction) {
     if (Hidden(*c)) return -1;  // skip it, keep going
     out_.push_back({c, {point.x, point.y}, fraction * length_, {normal.x, normal.y}});
     return 1;  // do not shorten the ray: every collider counts
@@ -36,9 +38,10 @@ class StartsInside : public b2QueryCallback {
  public:
   StartsInside(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& out)
       : origin_(origin), direction_(direction), out_(out) {}
-  bool ReportFixture(b2Fixture* f) override {
-    Collider2D* c = ColliderOf(f);
-    if (!Hidden(*c) && f->TestPoint({origin_.x, origin_.y})) out_.push_back({c, origin_, 0, -direction_});
+  bool ReportFixture(b2Fixture* f) override { return Report(BoxView::Of(f)); }
+  bool Report(const BoxView& v) {
+    if (!Hidden(*v.collider) && v.shape->TestPoint(v.xf, {origin_.x, origin_.y}))
+      out_.push_back({v.collider, origin_, 0, -direction_});
     return true;
   }
 
@@ -47,17 +50,17 @@ class StartsInside : public b2QueryCallback {
   std::vector<RaycastHit2D>& out_;
 };
 
-// Box2D's world ray cast, over the loose tree: the same per-fixture test and the same point.
+// Box2D's world ray cast, over the loose tree: the same per-shape test and the same point.
 class LooseRay {
  public:
   LooseRay(const LooseTriggers& loose, RayHits& hits) : loose_(loose), hits_(hits) {}
   float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-    b2Fixture* f = loose_.FixtureAt(proxy);
+    BoxView v = loose_.View(*loose_.ColliderAt(proxy));
     b2RayCastOutput output;
-    if (!f || !f->RayCast(&output, input, 0)) return input.maxFraction;
+    if (!v.shape->RayCast(&output, input, v.xf, 0)) return input.maxFraction;
     float fraction = output.fraction;
     b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-    return hits_.ReportFixture(f, point, output.normal, fraction);
+    return hits_.Report(v.collider, point, output.normal, fraction);
   }
 
  private:
@@ -85,8 +88,9 @@ std::vector<RaycastHit2D> RayQuery::All(b2World& world, const LooseTriggers& loo
   at.lowerBound = {origin.x, origin.y};
   at.upperBound = {origin.x, origin.y};
   world.QueryAABB(&inside, at);
-  loose.Query(at, [&](b2Fixture* f) { return inside.ReportFixture(f); });
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+  loose.Query(at, [&](const BoxView& v) { return inside.Report(v); });
+  // Stable, so a collider met both ways at one distance keeps the ray's report first.
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->Id() < b.collider->Id();
   });
   // A ray starting on an edge can meet a collider both ways; the nearest report stands.

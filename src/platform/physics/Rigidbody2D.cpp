@@ -18,6 +18,7 @@ void Rigidbody2D::Describe(ClassInfo<Rigidbody2D>& c) {
 }
 
 Vec2 Rigidbody2D::velocity() const {
+  if (looseSlot_ >= 0) return system_->LooseVelocity(*this);
   if (!body_) return velocity_;
   b2Vec2 v = body_->GetLinearVelocity();
   return {v.x, v.y};
@@ -25,6 +26,7 @@ Vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
   velocity_ = v;
+  if (looseSlot_ >= 0) system_->SetLooseVelocity(*this, v);
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
 

@@ -40,6 +40,7 @@ class Rigidbody2D : public Component {
 
  private:
   friend class PhysicsSystem;
+  friend class LooseTriggers;
   PhysicsSystem* system_ = nullptr;
   b2Body* body_ = nullptr;
   int64_t slot_ = -1;  // in the physics system's list
@@ -49,7 +50,7 @@ class Rigidbody2D : public Component {
   float builtMass_ = -1;
   bool builtFixedRotation_ = false;
   bool massDirty_ = true;
-  bool loose_ = false;  // kinematic with triggers only: switched off in Box2D, moved by us
+  int32_t looseSlot_ = -1;  // kinematic with triggers only: no Box2D body, a record in the loose set
   // The object's pose as last worked out, and the transform's world stamp then: while the stamp
   // holds, the world values and so the pose are the same (the body, its boxes and the write-back
   // all ask for it each step).

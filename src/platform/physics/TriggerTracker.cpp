@@ -8,25 +8,17 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/FixtureOwner.h"
-#include "platform/physics/LooseTriggersQuery.h"
+#include "platform/physics/LooseTriggers.h"
 
 namespace platform {
 
 namespace {
 
-
-b2AABB TightBox(const b2Fixture* f) {
-  b2AABB box;
-  f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-  return box;
-}
-
-bool ShapesOverlap(const b2Fixture* a, const b2AABB& boxA, const b2Fixture* b) {
-  if (!b2TestOverlap(boxA, TightBox(b))) return false;
+bool ShapesOverlap(const BoxView& a, const b2AABB& boxA, const BoxView& b) {
+  if (!b2TestOverlap(boxA, b.TightBox())) return false;
   // Unturned boxes are their own bounding boxes; only turned ones need the exact test.
-  if (a->GetBody()->GetAngle() == 0 && b->GetBody()->GetAngle() == 0) return true;
-  return b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
+  if (a.angle == 0 && b.angle == 0) return true;
+  return b2TestOverlap(a.shape, 0, b.shape, 0, a.xf, b.xf);
 }
 
 bool LayersMeet(const b2Filter& a, const b2Filter& b) {
@@ -38,29 +30,30 @@ bool LayersMeet(const b2Filter& a, const b2Filter& b) {
 class PairQuery : public b2QueryCallback {
  public:
   enum class Seek { Any, TriggersOnly };
-  PairQuery(b2Fixture* self, const b2AABB& box, Seek seek, std::vector<b2Fixture*>& out)
+  PairQuery(const BoxView& self, const b2AABB& box, Seek seek, std::vector<Collider2D*>& out)
       : self_(self), box_(box), seek_(seek), out_(out) {}
-  bool ReportFixture(b2Fixture* other) override {
-    if (other == self_ || other->GetBody() == self_->GetBody()) return true;
-    if (seek_ == Seek::TriggersOnly && !other->IsSensor()) return true;
-    if (!LayersMeet(self_->GetFilterData(), other->GetFilterData())) return true;
-    if (self_->IsSensor() && other->IsSensor()) {
+  bool ReportFixture(b2Fixture* other) override { return Report(BoxView::Of(other)); }
+  bool Report(const BoxView& other) {
+    if (other.collider == self_.collider || other.body == self_.body) return true;
+    if (seek_ == Seek::TriggersOnly && !other.sensor) return true;
+    if (!LayersMeet(self_.filter, other.filter)) return true;
+    if (self_.sensor && other.sensor) {
       // Two triggers meet in both queries; the one made first keeps the pair.
-      if (ColliderOf(other)->Id() < ColliderOf(self_)->Id()) return true;
-      if (ShapesOverlap(self_, box_, other)) out_.push_back(other);
-    } else if (self_->IsSensor()) {
-      if (ShapesOverlap(self_, box_, other)) out_.push_back(other);
-    } else if (ShapesOverlap(other, TightBox(other), self_)) {
-      out_.push_back(other);
+      if (other.collider->Id() < self_.collider->Id()) return true;
+      if (ShapesOverlap(self_, box_, other)) out_.push_back(other.collider);
+    } else if (self_.sensor) {
+      if (ShapesOverlap(self_, box_, other)) out_.push_back(other.collider);
+    } else if (ShapesOverlap(other, other.TightBox(), self_)) {
+      out_.push_back(other.collider);
     }
     return true;
   }
 
  private:
-  b2Fixture* self_;
+  const BoxView& self_;
   b2AABB box_;
   Seek seek_;
-  std::vector<b2Fixture*>& out_;
+  std::vector<Collider2D*>& out_;
 };
 
 bool CanReceive(const Collider2D& c) { return c.Object().ActiveInHierarchy() && !c.Object().IsDestroyed(); }
@@ -83,51 +76,62 @@ void DeliverTo(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, bo
 }  // namespace
 
 // Every trigger pair is found from one of its sides: from each trigger, or, when solid boxes are
-// fewer, from each solid box, plus from the triggers whose layers meet another trigger's.
-void TriggerTracker::FindPairs(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders) {
+// fewer, from each solid box, plus from the triggers whose layers meet another trigger's. Box2D's
+// boxes are read from its bodies and the loose ones from their packed records; the pairs are
+// sorted after, so the order they are found in does not matter.
+void TriggerTracker::FindPairs(b2World& world, const LooseTriggers& loose) {
   found_.clear();
   triggers_.clear();
   solids_.clear();
   uint16_t triggerCategories = 0, triggerMasks = 0;
-  for (Collider2D* c : colliders) {
-    b2Fixture* f = c ? c->fixture_ : nullptr;
-    if (!f || !(loose.Holds(*c) || f->GetBody()->IsEnabled())) continue;  // a loose box's body is switched off
-    if (!f->IsSensor()) {
-      solids_.push_back(f);
-      continue;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+    if (!b->IsEnabled()) continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      if (!f->IsSensor()) {
+        solids_.push_back(f);
+        continue;
+      }
+      triggers_.push_back(f);
+      triggerCategories |= f->GetFilterData().categoryBits;
+      triggerMasks |= f->GetFilterData().maskBits;
     }
-    triggers_.push_back(f);
-    triggerCategories |= f->GetFilterData().categoryBits;
-    triggerMasks |= f->GetFilterData().maskBits;
   }
-  if (triggers_.empty()) return;
-  bool fromSolids = solids_.size() < triggers_.size();
+  size_t looseCount = 0;
+  for (const LooseTriggers::Box& box : loose.Boxes()) {
+    if (box.proxy < 0) continue;  // its body is parked
+    ++looseCount;
+    triggerCategories |= box.filter.categoryBits;
+    triggerMasks |= box.filter.maskBits;
+  }
+  if (triggers_.empty() && looseCount == 0) return;
+  bool fromSolids = solids_.size() < triggers_.size() + looseCount;
   if (fromSolids)
-    for (b2Fixture* f : solids_) Query(world, loose, f, true);
-  for (b2Fixture* f : triggers_) {
-    const b2Filter& filter = f->GetFilterData();
-    bool meetsTriggers = (filter.maskBits & triggerCategories) != 0 && (filter.categoryBits & triggerMasks) != 0;
-    if (!fromSolids || meetsTriggers) Query(world, loose, f, fromSolids);
-  }
+    for (b2Fixture* f : solids_) Query(world, loose, BoxView::Of(f), true);
+  auto meetsTriggers = [&](const b2Filter& filter) {
+    return (filter.maskBits & triggerCategories) != 0 && (filter.categoryBits & triggerMasks) != 0;
+  };
+  for (b2Fixture* f : triggers_)
+    if (!fromSolids || meetsTriggers(f->GetFilterData())) Query(world, loose, BoxView::Of(f), fromSolids);
+  for (const LooseTriggers::Box& box : loose.Boxes())
+    if (box.proxy >= 0 && (!fromSolids || meetsTriggers(box.filter)))
+      Query(world, loose, loose.View(*box.collider), fromSolids);
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 }
 
-void TriggerTracker::Query(b2World& world, const LooseTriggers& loose, b2Fixture* f, bool triggersOnly) {
+void TriggerTracker::Query(b2World& world, const LooseTriggers& loose, const BoxView& self, bool triggersOnly) {
   touching_.clear();
-  b2AABB box = TightBox(f);
-  PairQuery query(f, box, triggersOnly ? PairQuery::Seek::TriggersOnly : PairQuery::Seek::Any, touching_);
+  b2AABB box = self.TightBox();
+  PairQuery query(self, box, triggersOnly ? PairQuery::Seek::TriggersOnly : PairQuery::Seek::Any, touching_);
   world.QueryAABB(&query, box);
-  loose.Query(box, [&](b2Fixture* other) { return query.ReportFixture(other); });
-  Collider2D* c = ColliderOf(f);
-  for (b2Fixture* of : touching_) {
-    Collider2D* o = ColliderOf(of);
+  loose.Query(box, [&](const BoxView& other) { return query.Report(other); });
+  Collider2D* c = self.collider;
+  for (Collider2D* o : touching_)
     found_.push_back(c->Id() < o->Id() ? Pair{c->Id(), o->Id(), c, o} : Pair{o->Id(), c->Id(), o, c});
-  }
 }
 
-void TriggerTracker::Update(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders) {
-  FindPairs(world, loose, colliders);
+void TriggerTracker::Update(b2World& world, const LooseTriggers& loose) {
+  FindPairs(world, loose);
   std::vector<Pair> left, entered;
   std::set_difference(pairs_.begin(), pairs_.end(), found_.begin(), found_.end(), std::back_inserter(left));
   std::set_difference(found_.begin(), found_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered));

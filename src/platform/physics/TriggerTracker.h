@@ -15,12 +15,13 @@ namespace platform {
 
 class Collider2D;
 class LooseTriggers;
+struct BoxView;
 
 class TriggerTracker {
  public:
   // Finds the pairs overlapping now among these colliders' fixtures, then delivers the leaves
   // and enters against the last pairs. Scripts run during delivery.
-  void Update(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders);
+  void Update(b2World& world, const LooseTriggers& loose);
   // Drops every pair with this collider; the other sides get their leave when asked.
   void Forget(const Collider2D& collider, bool deliverLeaves);
   size_t PairCount() const { return pairs_.size(); }
@@ -33,12 +34,13 @@ class TriggerTracker {
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
   };
-  void FindPairs(b2World& world, const LooseTriggers& loose, const std::vector<Collider2D*>& colliders);
-  void Query(b2World& world, const LooseTriggers& loose, b2Fixture* fixture, bool triggersOnly);
+  void FindPairs(b2World& world, const LooseTriggers& loose);
+  void Query(b2World& world, const LooseTriggers& loose, const BoxView& self, bool triggersOnly);
 
   std::vector<Pair> pairs_;  // sorted; every collider here is alive
   std::vector<Pair> found_;
-  std::vector<b2Fixture*> triggers_, solids_, touching_;  // kept to save allocations
+  std::vector<b2Fixture*> triggers_, solids_;  // kept to save allocations
+  std::vector<Collider2D*> touching_;
 };
 
 }  // namespace platform
