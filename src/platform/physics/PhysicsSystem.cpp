@@ -167,8 +167,9 @@ void PhysicsSystem::Sync() {
   SweepRemoved();  // removals leave holes; closing them now and then keeps each removal O(1)
   for (Rigidbody2D* rb : bodies_)
     if (rb) SyncBody(*rb);
+  // A loose body's boxes were seen with it, while its components were at hand.
   for (Collider2D* c : colliders_)
-    if (c) SyncCollider(*c);
+    if (c && c->looseBox_ < 0) SyncCollider(*c);
   for (Rigidbody2D* rb : bodies_)
     if (rb) FinishBody(*rb);
   loose_.PlaceChanged();
@@ -215,13 +216,21 @@ void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
     rb.version_ = t.Version();
     return;
   }
+  rb.pendingForce_ = {};  // forces move only dynamic bodies
   loose_.SetLive(rb.looseSlot_, live);
-  if (!live) return;  // a body being torn down needs no pose
-  const Pose2D& pose = PoseOf(rb);
-  const LooseTriggers::Body& b = loose_.BodyAt(rb.looseSlot_);
-  if (!(b.position.x == pose.position.x && b.position.y == pose.position.y && b.angle == pose.angle))
-    loose_.SetPose(rb.looseSlot_, {pose.position.x, pose.position.y}, pose.angle);
-  rb.version_ = t.Version();
+  if (live) {  // a body being torn down needs no pose
+    const Pose2D& pose = PoseOf(rb);
+    const LooseTriggers::Body& b = loose_.BodyAt(rb.looseSlot_);
+    if (!(b.position.x == pose.position.x && b.position.y == pose.position.y && b.angle == pose.angle))
+      loose_.SetPose(rb.looseSlot_, {pose.position.x, pose.position.y}, pose.angle);
+    rb.version_ = t.Version();
+  }
+  scratch_.clear();
+  for (int32_t i = loose_.BodyAt(rb.looseSlot_).firstBox; i >= 0; i = loose_.Boxes()[static_cast<size_t>(i)].next)
+    scratch_.push_back(loose_.Boxes()[static_cast<size_t>(i)].collider);
+  // Once one is solid the body is in Box2D and the others are fixtures, seen in the collider pass.
+  for (Collider2D* c : scratch_)
+    if (!SyncLooseCollider(*c, rb)) return;
 }
 
 // A loose body into Box2D, where it stands and as fast as it goes; its boxes become fixtures.
@@ -441,7 +450,15 @@ void PhysicsSystem::WriteBack() {
 
 void PhysicsSystem::WriteTransform(Rigidbody2D& rb, b2Vec2 p, float angle) {
   Transform& t = rb.GetTransform();
-  t.SetPosition({p.x, p.y, t.Position().z});
+  float z = t.Position().z;
+  bool kept = rb.poseKnown_ && t.WorldStamp() == rb.poseStamp_;
+  t.SetPosition({p.x, p.y, z});
+  // A new position leaves the turn, the facing and the scale as they were: the kept pose needs
+  // only its position, read back as the transform now gives it.
+  if (kept) {
+    rb.pose_.position = Pose2D::PlanePosition(t.Position());
+    rb.poseStamp_ = t.WorldStamp();
+  }
   if (!rb.fixedRotation) {
     const Pose2D& pose = PoseOf(rb);
     // Most bodies did not turn: an equal angle needs no remainder sums.

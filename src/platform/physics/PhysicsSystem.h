@@ -101,6 +101,7 @@ class PhysicsSystem : public System {
   std::vector<Rigidbody2D*> bodies_;     // creation order; null once removed, until swept
   std::vector<Collider2D*> colliders_;  // creation order; null once removed, until swept
   size_t holes_ = 0;  // null entries in the two lists
+  std::vector<Collider2D*> scratch_;  // a loose body's colliders, kept to save allocations
   TriggerTracker triggers_;
   LooseTriggers loose_;
   uint64_t nextId_ = 0;

@@ -8,12 +8,15 @@
 
 namespace platform {
 
-Pose2D Pose2D::Of(const Transform& t) {
-  Pose2D p;
+Vec2 Pose2D::PlanePosition(Vec3 world) {
   // Scales and offsets compound down the tree; Box2D needs finite, bounded coordinates.
   constexpr float FAR = 1e7f;
-  p.position = t.Position().xy();
-  p.position = {std::clamp(p.position.x, -FAR, FAR), std::clamp(p.position.y, -FAR, FAR)};
+  return {std::clamp(world.x, -FAR, FAR), std::clamp(world.y, -FAR, FAR)};
+}
+
+Pose2D Pose2D::Of(const Transform& t) {
+  Pose2D p;
+  p.position = PlanePosition(t.Position());
   p.facingRight = t.FacingRight();
   Vec3 s = t.LossyScale();
   p.scale = {s.x, s.y};

@@ -16,6 +16,8 @@ struct Pose2D {
   Vec2 scale{1, 1};  // lossy world scale
 
   static Pose2D Of(const Transform& t);
+  // The plane position of a world position, as Of gives it.
+  static Vec2 PlanePosition(Vec3 world);
   // A world rotation with this body angle that keeps the facing.
   static Quat RotationFor(float angle, bool facingRight);
   // A point given in the object's unscaled, unmirrored local axes, in the body's frame.
