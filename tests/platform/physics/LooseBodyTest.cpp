@@ -2,7 +2,9 @@
 // Box2D's, seen by triggers and rays, and back in Box2D once they stop being trigger-only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <box2d/box2d.h>
+#include <string>
 #include <utility>
 
 #include "PhysicsTestKit.h"
@@ -127,3 +129,117 @@ TEST_F(LooseBodies, SwitchedOffShotStandsStillAndComesBackWhereItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+int& WallHits() {
+  static int hits = 0;
+  return hits;
+}
+
+class DiesAtTheWall : public Script {
+ public:
+  void OnTriggerEnter(Collider2D& other) override {
+    if (other.Object().name != "Wall") return;
+    ++WallHits();
+    GetWorld().Destroy(&Object());
+  }
+};
+
+const bool DIES_REGISTERED = (Registry::Global().Register<DiesAtTheWall>("DiesAtTheWall"), true);
+
+}  // namespace
+
+// Shots die in their own trigger report one after another, nearest first, so records and boxes
+// are taken out of the middle of the packed lists; the others must still move on Box2D's path
+// exactly and be found by rays where they are. Every other shot carries a second box.
+TEST_F(LooseBodies, ShotsDyingInTheirReportsLeaveTheOthersOnTheirPaths) {
+  ASSERT_TRUE(DIES_REGISTERED);
+  WallHits() = 0;
+  MakeBox(tw, {"Wall", {6, 3.5f}, {1, 10}, Kind::Static, false});
+  constexpr int SHOTS = 8;
+  const Vec2 velocity{6, 0};
+  std::vector<SceneObject*> shots;
+  std::vector<Vec2> starts;
+  for (int i = 0; i < SHOTS; ++i) {
+    Vec2 start{-0.7f * static_cast<float>(i), static_cast<float>(i)};
+    SceneObject* shot = MakeBox(tw, {"Shot" + std::to_string(i), start, {0.2f, 0.2f}, Kind::Kinematic, true});
+    if (i % 2 == 1) {
+      auto* second = shot->AddComponent<BoxCollider2D>();
+      second->size = {0.2f, 0.2f};
+      second->offset = {0, 0.3f};
+      second->isTrigger = true;
+    }
+    shot->AddComponent<DiesAtTheWall>();
+    shot->GetComponent<Rigidbody2D>()->SetVelocity(velocity);
+    shots.push_back(shot);
+    starts.push_back(start);
+  }
+  std::vector<Ref<SceneObject>> alive(shots.begin(), shots.end());
+  int lastAlive = SHOTS;
+  for (int step = 1; step <= 140 && lastAlive > 0; ++step) {
+    StepPhysics(tw);
+    lastAlive = 0;
+    for (int i = 0; i < SHOTS; ++i) {
+      SceneObject* shot = alive[static_cast<size_t>(i)].Get();
+      if (!shot || shot->IsDestroyed()) continue;
+      ++lastAlive;
+      b2Vec2 expected = Box2DTravel(starts[static_cast<size_t>(i)], velocity, step).first;
+      ASSERT_EQ(Pos(shot), (Vec2{expected.x, expected.y})) << shot->name << " at step " << step;
+      auto hits = Physics::RaycastAll({Pos(shot).x, Pos(shot).y + 0.15f}, {0, -1}, 0.3f);
+      ASSERT_TRUE(std::any_of(hits.begin(), hits.end(), [&](const RaycastHit2D& h) {
+        return &h.collider->Object() == shot;
+      })) << shot->name << " at step " << step;
+    }
+  }
+  EXPECT_EQ(lastAlive, 0);
+  EXPECT_EQ(WallHits(), SHOTS);  // each heard its enter once, whichever box met the wall first
+}
+
+// A body that Box2D moved becomes trigger-only kinematic (as a thrown fighter does) and later
+// dynamic again: its speed goes with it both ways and it keeps going where it was.
+TEST_F(LooseBodies, LeavesBox2DAndComesBackAtItsSpeed) {
+  MakeBox(tw, {"Zone", {3, 0}, {1, 1}, Kind::ColliderOnly, true});
+  SceneObject* body = MakeBox(tw, {"Body", {0, 0}, {0.5f, 0.5f}, Kind::Dynamic, false, 0});
+  auto* rb = body->GetComponent<Rigidbody2D>();
+  rb->SetVelocity({3, 0});
+  StepPhysics(tw, 10);
+  float x = Pos(body).x;
+  body->GetComponent<BoxCollider2D>()->SetTrigger(true);
+  rb->SetKinematic(true);
+  for (int i = 0; i < 30; ++i) x += TimeState::FIXED_STEP * 3.0f;
+  StepPhysics(tw, 30);
+  EXPECT_EQ(Pos(body).x, x);
+  EXPECT_EQ(rb->velocity(), (Vec2{3, 0}));
+  EXPECT_EQ(Reports(), (Strings{"Zone+Body", "Body+Zone"}));  // it crossed the zone's edge loose
+  rb->SetKinematic(false);
+  StepPhysics(tw, 20);
+  EXPECT_NEAR(Pos(body).x, x + 20 * TimeState::FIXED_STEP * 3.0f, 1e-4f);
+  EXPECT_EQ(rb->velocity(), (Vec2{3, 0}));
+}
+
+// A loose box switched off, on, and resized: rays and triggers see it as it is now.
+TEST_F(LooseBodies, BoxSwitchedOffOnAndResizedIsSeenAsItIsNow) {
+  MakeBox(tw, {"Zone", {0.8f, 0}, {0.2f, 0.2f}, Kind::ColliderOnly, true});
+  SceneObject* shot = MakeBox(tw, {"Shot", {0, 0}, {0.5f, 0.5f}, Kind::Kinematic, true});
+  auto* box = shot->GetComponent<BoxCollider2D>();
+  auto seen = [](float x) {
+    auto hits = Physics::RaycastAll({x, 5}, {0, -1}, 10);
+    return std::any_of(hits.begin(), hits.end(), [](const RaycastHit2D& h) { return h.collider->Object().name == "Shot"; });
+  };
+  StepPhysics(tw);
+  EXPECT_TRUE(seen(0));
+  EXPECT_FALSE(seen(0.5f));
+  box->SetEnabled(false);
+  StepPhysics(tw);
+  EXPECT_FALSE(seen(0));
+  box->SetEnabled(true);
+  box->size = {1.6f, 0.5f};  // now reaching the zone
+  StepPhysics(tw);
+  EXPECT_TRUE(seen(0.5f));
+  EXPECT_EQ(Reports(), (Strings{"Zone+Shot", "Shot+Zone"}));
+  box->size = {0.5f, 0.5f};
+  StepPhysics(tw);
+  EXPECT_FALSE(seen(0.5f));
+  EXPECT_EQ(Reports(), (Strings{"Zone+Shot", "Shot+Zone", "Zone-Shot", "Shot-Zone"}));
+}
