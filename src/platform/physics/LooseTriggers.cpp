@@ -23,7 +23,16 @@ b2AABB BoxView::TightBox() const {
   return box;
 }
 
-LooseTriggers::LooseTriggers() : tree_(std::make_unique<b2DynamicTree>()) {}
+namespace {
+
+void SetFlag(std::vector<uint8_t>& flags, int64_t slot, bool on) {
+  if (slot >= 0 && static_cast<size_t>(slot) < flags.size()) flags[static_cast<size_t>(slot)] = on;
+}
+
+}  // namespace
+
+LooseTriggers::LooseTriggers(std::vector<uint8_t>& bodyFlags, std::vector<uint8_t>& boxFlags)
+    : bodyFlags_(bodyFlags), boxFlags_(boxFlags), tree_(std::make_unique<b2DynamicTree>()) {}
 LooseTriggers::~LooseTriggers() {
   for (Box& b : boxes_) b.collider->looseBox_ = -1;
   for (Body& b : bodies_) b.rb->looseSlot_ = -1;
@@ -40,12 +49,14 @@ int32_t LooseTriggers::AddBody(Rigidbody2D& rb, b2Vec2 position, float angle, b2
   b.live = live;
   bodies_.push_back(b);
   rb.looseSlot_ = static_cast<int32_t>(bodies_.size() - 1);
+  SetFlag(bodyFlags_, rb.slot_, true);
   return rb.looseSlot_;
 }
 
 void LooseTriggers::RemoveBody(int32_t index) {
   while (bodies_[static_cast<size_t>(index)].firstBox >= 0) RemoveBoxAt(bodies_[static_cast<size_t>(index)].firstBox);
   bodies_[static_cast<size_t>(index)].rb->looseSlot_ = -1;
+  SetFlag(bodyFlags_, bodies_[static_cast<size_t>(index)].rb->slot_, false);
   auto last = static_cast<int32_t>(bodies_.size() - 1);
   if (index != last) {
     Body& moved = bodies_[static_cast<size_t>(index)] = bodies_.back();
@@ -98,6 +109,7 @@ void LooseTriggers::SetBox(int32_t body, Collider2D& c, const b2PolygonShape& sh
     boxes_.push_back(box);
     shapes_.push_back(shape);
     c.looseBox_ = index;
+    SetFlag(boxFlags_, c.slot_, true);
   }
   Box& box = boxes_[static_cast<size_t>(c.looseBox_)];
   b2PolygonShape& kept = shapes_[static_cast<size_t>(c.looseBox_)];
@@ -124,6 +136,7 @@ void LooseTriggers::RemoveBoxAt(int32_t index) {
   Box& box = boxes_[static_cast<size_t>(index)];
   Unplace(box);
   box.collider->looseBox_ = -1;
+  SetFlag(boxFlags_, box.collider->slot_, false);
   if (box.prev >= 0) boxes_[static_cast<size_t>(box.prev)].next = box.next;
   else bodies_[static_cast<size_t>(box.body)].firstBox = box.next;
   if (box.next >= 0) boxes_[static_cast<size_t>(box.next)].prev = box.prev;

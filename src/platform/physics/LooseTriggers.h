@@ -53,7 +53,9 @@ class LooseTriggers {
     bool placed = true;            // the tree holds its box as the body stands now
   };
 
-  LooseTriggers();
+  // The flags, by the physics system's slots of bodies and colliders, are kept set while a body
+  // or a box is here.
+  LooseTriggers(std::vector<uint8_t>& bodyFlags, std::vector<uint8_t>& boxFlags);
   ~LooseTriggers();
   LooseTriggers(const LooseTriggers&) = delete;
   LooseTriggers& operator=(const LooseTriggers&) = delete;
@@ -95,6 +97,8 @@ class LooseTriggers {
   void Unplace(Box& box);
   void RemoveBoxAt(int32_t index);
 
+  std::vector<uint8_t>& bodyFlags_;
+  std::vector<uint8_t>& boxFlags_;
   std::unique_ptr<b2DynamicTree> tree_;
   std::vector<Body> bodies_;
   std::vector<Box> boxes_;

@@ -60,7 +60,9 @@ const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
 }
 
 PhysicsSystem::PhysicsSystem()
-    : world_(std::make_unique<b2World>(b2Vec2{GRAVITY.x, GRAVITY.y})), filter_(std::make_unique<SolidOnlyFilter>()) {
+    : world_(std::make_unique<b2World>(b2Vec2{GRAVITY.x, GRAVITY.y})),
+      filter_(std::make_unique<SolidOnlyFilter>()),
+      loose_(bodyLoose_, colliderLoose_) {
   world_->SetContactFilter(filter_.get());
 }
 
@@ -92,6 +94,7 @@ void PhysicsSystem::Add(Collider2D& c) {
   c.id_ = ++nextId_;
   c.slot_ = static_cast<int64_t>(colliders_.size());
   colliders_.push_back(&c);
+  colliderLoose_.push_back(0);
 }
 
 void PhysicsSystem::Remove(Collider2D& c) {
@@ -112,6 +115,7 @@ void PhysicsSystem::Add(Rigidbody2D& rb) {
   rb.version_ = 0;
   rb.slot_ = static_cast<int64_t>(bodies_.size());
   bodies_.push_back(&rb);
+  bodyLoose_.push_back(0);
 }
 
 void PhysicsSystem::Remove(Rigidbody2D& rb) {
@@ -150,28 +154,31 @@ void PhysicsSystem::FixedStep(World&, float step) {
 void PhysicsSystem::SweepRemoved() {
   if (holes_ == 0 || holes_ * 4 < bodies_.size() + colliders_.size()) return;
   holes_ = 0;
-  auto sweep = [](auto& list) {
+  auto sweep = [](auto& list, std::vector<uint8_t>& loose) {
     size_t kept = 0;
-    for (auto* item : list)
-      if (item) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (auto* item = list[i]) {
         item->slot_ = static_cast<int64_t>(kept);
+        loose[kept] = loose[i];
         list[kept++] = item;
       }
     list.resize(kept);
+    loose.resize(kept);
   };
-  sweep(bodies_);
-  sweep(colliders_);
+  sweep(bodies_, bodyLoose_);
+  sweep(colliders_, colliderLoose_);
 }
 
 void PhysicsSystem::Sync() {
   SweepRemoved();  // removals leave holes; closing them now and then keeps each removal O(1)
   for (Rigidbody2D* rb : bodies_)
     if (rb) SyncBody(*rb);
-  // A loose body's boxes were seen with it, while its components were at hand.
-  for (Collider2D* c : colliders_)
-    if (c && c->looseBox_ < 0) SyncCollider(*c);
-  for (Rigidbody2D* rb : bodies_)
-    if (rb) FinishBody(*rb);
+  // A loose body's boxes were seen with it, while its components were at hand; the flags say
+  // which without reading the components again.
+  for (size_t i = 0; i < colliders_.size(); ++i)
+    if (!colliderLoose_[i] && colliders_[i]) SyncCollider(*colliders_[i]);
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (!bodyLoose_[i] && bodies_[i]) FinishBody(*bodies_[i]);
   loose_.PlaceChanged();
 }
 
@@ -208,6 +215,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
 
 void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
   Transform& t = rb.GetTransform();
+  rb.pendingForce_ = {};  // forces move only dynamic bodies
   if (rb.looseSlot_ < 0) {
     const Pose2D& pose = PoseOf(rb);
     loose_.AddBody(rb, {pose.position.x, pose.position.y}, pose.angle, {rb.velocity_.x, rb.velocity_.y}, 0, live);
@@ -216,7 +224,6 @@ void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
     rb.version_ = t.Version();
     return;
   }
-  rb.pendingForce_ = {};  // forces move only dynamic bodies
   loose_.SetLive(rb.looseSlot_, live);
   if (live) {  // a body being torn down needs no pose
     const Pose2D& pose = PoseOf(rb);

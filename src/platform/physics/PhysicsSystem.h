@@ -101,6 +101,8 @@ class PhysicsSystem : public System {
   std::vector<Rigidbody2D*> bodies_;     // creation order; null once removed, until swept
   std::vector<Collider2D*> colliders_;  // creation order; null once removed, until swept
   size_t holes_ = 0;  // null entries in the two lists
+  // Beside the lists: whether the body, or the collider's body, is in the loose set.
+  std::vector<uint8_t> bodyLoose_, colliderLoose_;
   std::vector<Collider2D*> scratch_;  // a loose body's colliders, kept to save allocations
   TriggerTracker triggers_;
   LooseTriggers loose_;
