@@ -232,12 +232,21 @@ void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
       loose_.SetPose(rb.looseSlot_, {pose.position.x, pose.position.y}, pose.angle);
     rb.version_ = t.Version();
   }
+  // The colliders are on the body's own object: active with it.
+  int32_t first = loose_.BodyAt(rb.looseSlot_).firstBox;
+  if (first < 0) return;
+  const LooseTriggers::Box& only = loose_.Boxes()[static_cast<size_t>(first)];
+  if (only.next < 0) {
+    Collider2D& c = *only.collider;
+    SyncLooseCollider(c, rb, live && c.Enabled());
+    return;
+  }
   scratch_.clear();
-  for (int32_t i = loose_.BodyAt(rb.looseSlot_).firstBox; i >= 0; i = loose_.Boxes()[static_cast<size_t>(i)].next)
+  for (int32_t i = first; i >= 0; i = loose_.Boxes()[static_cast<size_t>(i)].next)
     scratch_.push_back(loose_.Boxes()[static_cast<size_t>(i)].collider);
   // Once one is solid the body is in Box2D and the others are fixtures, seen in the collider pass.
   for (Collider2D* c : scratch_)
-    if (!SyncLooseCollider(*c, rb)) return;
+    if (!SyncLooseCollider(*c, rb, live && c->Enabled())) return;
 }
 
 // A loose body into Box2D, where it stands and as fast as it goes; its boxes become fixtures.
@@ -331,7 +340,7 @@ void PhysicsSystem::ApplyMass(Rigidbody2D& rb) {
 
 void PhysicsSystem::SyncCollider(Collider2D& c) {
   Rigidbody2D* rb = c.AttachedRigidbody();
-  if (rb && rb->looseSlot_ >= 0 && SyncLooseCollider(c, *rb)) return;
+  if (rb && rb->looseSlot_ >= 0 && SyncLooseCollider(c, *rb, c.IsActiveAndEnabled())) return;
   // Only a standing box or a new own body needs the pose of a box that stands in nothing.
   bool posed = Live(c.Object()) || (!rb && !c.ownBody_);
   // A collider's rigid body is on its own object: the same transform, so the same pose.
@@ -499,13 +508,13 @@ void PhysicsSystem::UpdateLoose(Rigidbody2D& rb, bool live) {
 
 // A collider of a loose body: its box in the loose set, or, once it is solid, the body into
 // Box2D (false: the collider then goes on as any other).
-bool PhysicsSystem::SyncLooseCollider(Collider2D& c, Rigidbody2D& rb) {
+bool PhysicsSystem::SyncLooseCollider(Collider2D& c, Rigidbody2D& rb, bool active) {
   if (c.ownBody_) {  // a rigid body arrived after the collider stood alone
     DestroyFixture(c);
     world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
   }
-  if (!c.IsActiveAndEnabled()) {
+  if (!active) {
     loose_.RemoveBox(c);
     return true;
   }

@@ -83,7 +83,7 @@ class PhysicsSystem : public System {
   b2Body* SyncOwnBody(Collider2D& c, const Pose2D& pose);
   void CreateBody(Rigidbody2D& rb, Vec2 position, float angle, Vec2 velocity, float spin);
   void SyncLooseBody(Rigidbody2D& rb, bool live);
-  bool SyncLooseCollider(Collider2D& c, Rigidbody2D& rb);
+  bool SyncLooseCollider(Collider2D& c, Rigidbody2D& rb, bool active);
   void MakeLoose(Rigidbody2D& rb);
   void Unloose(Rigidbody2D& rb);
   void CreateFixture(Collider2D& c, b2Body& host);
