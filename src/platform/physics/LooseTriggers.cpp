@@ -73,8 +73,7 @@ void LooseTriggers::SetPose(int32_t index, b2Vec2 position, float angle) {
   b.angle = angle;
   b.rotation.Set(angle);
   for (int32_t i = b.firstBox; i >= 0; i = boxes_[static_cast<size_t>(i)].next) {
-    boxes_[static_cast<size_t>(i)].placed = false;
-    unplaced_ = true;
+    Unplaced(boxes_[static_cast<size_t>(i)]);
   }
 }
 
@@ -85,8 +84,7 @@ void LooseTriggers::SetLive(int32_t index, bool live) {
   for (int32_t i = b.firstBox; i >= 0; i = boxes_[static_cast<size_t>(i)].next) {
     Box& box = boxes_[static_cast<size_t>(i)];
     if (live) {
-      box.placed = false;
-      unplaced_ = true;
+      Unplaced(box);
     } else {
       Unplace(box);
     }
@@ -120,8 +118,7 @@ void LooseTriggers::SetBox(int32_t body, Collider2D& c, const b2PolygonShape& sh
     box.upper = b2Max(box.upper, kept.m_vertices[i]);
   }
   box.filter = filter;
-  box.placed = false;
-  unplaced_ = true;
+  Unplaced(box);
 }
 
 void LooseTriggers::SetFilter(Collider2D& c, const b2Filter& filter) {
@@ -185,15 +182,22 @@ void LooseTriggers::Unplace(Box& box) {
   box.proxy = -1;
 }
 
+void LooseTriggers::Unplaced(Box& box) {
+  if (!box.placed) return;
+  box.placed = false;
+  unplaced_.push_back(box.collider);
+}
+
 void LooseTriggers::PlaceChanged() {
-  if (!unplaced_) return;
-  unplaced_ = false;
-  for (Box& box : boxes_) {
+  for (Collider2D* c : unplaced_) {
+    if (c->looseBox_ < 0) continue;  // gone from the set since
+    Box& box = boxes_[static_cast<size_t>(c->looseBox_)];
     if (box.placed) continue;
     box.placed = true;
     const Body& body = bodies_[static_cast<size_t>(box.body)];
     if (body.live) Place(box, body);
   }
+  unplaced_.clear();
 }
 
 // Box2D's island solver on a kinematic body: the same clamps and sums, in float.

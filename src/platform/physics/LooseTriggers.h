@@ -77,6 +77,7 @@ class LooseTriggers {
   const b2Filter& FilterOf(const Collider2D& c) const { return boxes_[static_cast<size_t>(c.looseBox_)].filter; }
 
   // Boxes whose body or shape changed since they were placed go into the tree where they stand.
+  // Called at the end of every sync that may have changed one.
   void PlaceChanged();
   // One step of every live body, as Box2D's solver moves a kinematic body, and their boxes moved
   // in the tree with the step's displacement (re-inserted only when they outrun their fat box).
@@ -96,6 +97,7 @@ class LooseTriggers {
   void Place(Box& box, const Body& body);
   void Unplace(Box& box);
   void RemoveBoxAt(int32_t index);
+  void Unplaced(Box& box);
 
   std::vector<uint8_t>& bodyFlags_;
   std::vector<uint8_t>& boxFlags_;
@@ -103,7 +105,8 @@ class LooseTriggers {
   std::vector<Body> bodies_;
   std::vector<Box> boxes_;
   std::vector<b2PolygonShape> shapes_;  // beside boxes_, for the exact tests and ray casts
-  bool unplaced_ = false;  // some box waits for PlaceChanged
+  // Boxes waiting for PlaceChanged; marked and placed within one sync, while no collider can go.
+  std::vector<Collider2D*> unplaced_;
 };
 
 template <typename Visit>

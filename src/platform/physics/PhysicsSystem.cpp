@@ -38,6 +38,9 @@ b2BodyType ToBox2D(BodyType t) {
   return b2_dynamicBody;
 }
 
+// The hot passes read a transform as directly as a script cannot (GetTransform is out of line).
+Transform& TransformOf(const Component& c) { return c.Object().transform; }
+
 bool Live(const SceneObject& o) { return o.ActiveInHierarchy() && !o.IsDestroyed(); }
 
 bool SamePose(const b2Body& b, const Pose2D& pose) {
@@ -50,7 +53,7 @@ void Place(b2Body& b, const Pose2D& pose) { b.SetTransform({pose.position.x, pos
 }  // namespace
 
 const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
-  const Transform& t = rb.GetTransform();
+  const Transform& t = TransformOf(rb);
   if (!rb.poseKnown_ || t.WorldStamp() != rb.poseStamp_) {
     rb.pose_ = Pose2D::Of(t);  // leaves the world values fresh, so the stamp read now is theirs
     rb.poseStamp_ = t.WorldStamp();
@@ -184,7 +187,7 @@ void PhysicsSystem::Sync() {
 
 void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
   bool live = Live(rb.Object());
-  Transform& t = rb.GetTransform();
+  Transform& t = TransformOf(rb);
   if (rb.looseSlot_ >= 0 || (!rb.body_ && rb.bodyType == BodyType::Kinematic)) {
     // Kinematic without a Box2D body: loose until a solid box says otherwise (SyncCollider).
     if (rb.bodyType == BodyType::Kinematic) return SyncLooseBody(rb, live);
@@ -214,7 +217,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
-  Transform& t = rb.GetTransform();
+  Transform& t = TransformOf(rb);
   rb.pendingForce_ = {};  // forces move only dynamic bodies
   if (rb.looseSlot_ < 0) {
     const Pose2D& pose = PoseOf(rb);
@@ -465,7 +468,7 @@ void PhysicsSystem::WriteBack() {
 }
 
 void PhysicsSystem::WriteTransform(Rigidbody2D& rb, b2Vec2 p, float angle) {
-  Transform& t = rb.GetTransform();
+  Transform& t = TransformOf(rb);
   float z = t.Position().z;
   bool kept = rb.poseKnown_ && t.WorldStamp() == rb.poseStamp_;
   t.SetPosition({p.x, p.y, z});
