@@ -256,7 +256,10 @@ void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
 void PhysicsSystem::Unloose(Rigidbody2D& rb) {
   if (rb.looseSlot_ < 0) return;
   const LooseTriggers::Body& b = loose_.BodyAt(rb.looseSlot_);
-  CreateBody(rb, {b.position.x, b.position.y}, b.angle, {b.velocity.x, b.velocity.y}, b.spin);
+  // A body that became static stops, as Box2D stops a body whose type it sets to static.
+  bool stops = rb.bodyType == BodyType::Static;
+  CreateBody(rb, {b.position.x, b.position.y}, b.angle, stops ? Vec2{} : Vec2{b.velocity.x, b.velocity.y},
+             stops ? 0 : b.spin);
   std::vector<Collider2D*> boxes;
   for (int32_t i = b.firstBox; i >= 0; i = loose_.Boxes()[static_cast<size_t>(i)].next)
     boxes.push_back(loose_.Boxes()[static_cast<size_t>(i)].collider);

@@ -243,3 +243,16 @@ TEST_F(LooseBodies, BoxSwitchedOffOnAndResizedIsSeenAsItIsNow) {
   EXPECT_FALSE(seen(0.5f));
   EXPECT_EQ(Reports(), (Strings{"Zone+Shot", "Shot+Zone", "Zone-Shot", "Shot-Zone"}));
 }
+
+// Made static, a moving loose body stops where it is and says so, as a Box2D body does.
+TEST_F(LooseBodies, MadeStaticStopsWhereItIs) {
+  SceneObject* shot = MakeBox(tw, {"Shot", {0, 0}, {0.5f, 0.5f}, Kind::Kinematic, true});
+  auto* rb = shot->GetComponent<Rigidbody2D>();
+  rb->SetVelocity({4, 0});
+  StepPhysics(tw, 5);
+  Vec2 at = Pos(shot);
+  rb->bodyType = BodyType::Static;
+  StepPhysics(tw, 10);
+  EXPECT_EQ(Pos(shot), at);
+  EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+}
