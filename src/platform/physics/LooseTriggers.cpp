@@ -117,12 +117,25 @@ void LooseTriggers::SetBox(int32_t body, Collider2D& c, const b2PolygonShape& sh
     box.lower = b2Min(box.lower, kept.m_vertices[i]);
     box.upper = b2Max(box.upper, kept.m_vertices[i]);
   }
+  if (box.proxy >= 0) CountFilter(box.filter, -1), CountFilter(filter, 1);
   box.filter = filter;
   Unplaced(box);
 }
 
 void LooseTriggers::SetFilter(Collider2D& c, const b2Filter& filter) {
-  if (c.looseBox_ >= 0) boxes_[static_cast<size_t>(c.looseBox_)].filter = filter;
+  if (c.looseBox_ < 0) return;
+  Box& box = boxes_[static_cast<size_t>(c.looseBox_)];
+  if (box.proxy >= 0) CountFilter(box.filter, -1), CountFilter(filter, 1);
+  box.filter = filter;
+}
+
+void LooseTriggers::CountFilter(const b2Filter& filter, int32_t change) {
+  for (FilterCount& f : filters_)
+    if (f.filter.categoryBits == filter.categoryBits && f.filter.maskBits == filter.maskBits) {
+      f.count += change;
+      return;
+    }
+  filters_.push_back({filter, change});
 }
 
 void LooseTriggers::RemoveBox(Collider2D& c) {
@@ -169,6 +182,7 @@ void LooseTriggers::Place(Box& box, const Body& body) {
   b2AABB aabb = TightBox(box, body);
   if (box.proxy < 0) {
     box.proxy = tree_->CreateProxy(aabb, box.collider);
+    CountFilter(box.filter, 1);
     return;
   }
   // A box still inside its fat box needs nothing; with no displacement given the tree would
@@ -180,6 +194,7 @@ void LooseTriggers::Unplace(Box& box) {
   if (box.proxy < 0) return;
   tree_->DestroyProxy(box.proxy);
   box.proxy = -1;
+  CountFilter(box.filter, -1);
 }
 
 void LooseTriggers::Unplaced(Box& box) {

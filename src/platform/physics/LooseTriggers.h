@@ -84,6 +84,12 @@ class LooseTriggers {
   void Move(float h);
 
   bool Holds(const Collider2D& c) const { return c.looseBox_ >= 0; }
+  // The filters of the boxes in the tree, each with how many have it (few: one per layer used).
+  struct FilterCount {
+    b2Filter filter;
+    int32_t count = 0;
+  };
+  const std::vector<FilterCount>& FiltersInTree() const { return filters_; }
   BoxView View(const Collider2D& c) const;
   // Visits the view of every loose box whose fat box meets the box; stops when the visitor
   // returns false.
@@ -98,6 +104,7 @@ class LooseTriggers {
   void Unplace(Box& box);
   void RemoveBoxAt(int32_t index);
   void Unplaced(Box& box);
+  void CountFilter(const b2Filter& filter, int32_t change);
 
   std::vector<uint8_t>& bodyFlags_;
   std::vector<uint8_t>& boxFlags_;
@@ -105,6 +112,7 @@ class LooseTriggers {
   std::vector<Body> bodies_;
   std::vector<Box> boxes_;
   std::vector<b2PolygonShape> shapes_;  // beside boxes_, for the exact tests and ray casts
+  std::vector<FilterCount> filters_;
   // Boxes waiting for PlaceChanged; marked and placed within one sync, while no collider can go.
   std::vector<Collider2D*> unplaced_;
 };

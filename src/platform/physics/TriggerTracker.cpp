@@ -96,12 +96,13 @@ void TriggerTracker::FindPairs(b2World& world, const LooseTriggers& loose) {
       triggerMasks |= f->GetFilterData().maskBits;
     }
   }
+  // The loose boxes in the tree (a parked body's are not), counted by filter.
   size_t looseCount = 0;
-  for (const LooseTriggers::Box& box : loose.Boxes()) {
-    if (box.proxy < 0) continue;  // its body is parked
-    ++looseCount;
-    triggerCategories |= box.filter.categoryBits;
-    triggerMasks |= box.filter.maskBits;
+  for (const LooseTriggers::FilterCount& f : loose.FiltersInTree()) {
+    if (f.count == 0) continue;
+    looseCount += static_cast<size_t>(f.count);
+    triggerCategories |= f.filter.categoryBits;
+    triggerMasks |= f.filter.maskBits;
   }
   if (triggers_.empty() && looseCount == 0) return;
   bool fromSolids = solids_.size() < triggers_.size() + looseCount;
@@ -112,9 +113,12 @@ void TriggerTracker::FindPairs(b2World& world, const LooseTriggers& loose) {
   };
   for (b2Fixture* f : triggers_)
     if (!fromSolids || meetsTriggers(f->GetFilterData())) Query(world, loose, BoxView::Of(f), fromSolids);
-  for (const LooseTriggers::Box& box : loose.Boxes())
-    if (box.proxy >= 0 && (!fromSolids || meetsTriggers(box.filter)))
-      Query(world, loose, loose.View(*box.collider), fromSolids);
+  bool looseAsk = !fromSolids;
+  for (const LooseTriggers::FilterCount& f : loose.FiltersInTree()) looseAsk |= f.count > 0 && meetsTriggers(f.filter);
+  if (looseAsk)
+    for (const LooseTriggers::Box& box : loose.Boxes())
+      if (box.proxy >= 0 && (!fromSolids || meetsTriggers(box.filter)))
+        Query(world, loose, loose.View(*box.collider), fromSolids);
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 }
