@@ -48,7 +48,7 @@ class LooseTriggers {
     int32_t body = -1;
     int32_t proxy = -1;
     int32_t next = -1, prev = -1;  // the body's boxes
-    b2Vec2 lower, upper;           // the shape's corners in the body's frame, unrounded
+    b2Vec2 lower, upper;           // its least and greatest corner, in the body's frame
     b2Filter filter;
     bool placed = true;            // the tree holds its box as the body stands now
   };
