@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/sdl/SdlDrawer.h"
 #include "platform/render/sdl/SdlHandles.h"
+#include "platform/render/sdl/TargetBlit.h"
 
 namespace platform {
 
@@ -33,6 +35,7 @@ class BackdropCache {
   bool haveLast_ = false;
   size_t lastShared_ = 0;   // how many it shared with the frame before
   TexturePtr texture_;
+  std::unique_ptr<TargetBlit> blit_;  // the copy onto the window, where the driver has one
   int textureWidth_ = 0, textureHeight_ = 0;
   size_t cached_ = 0;       // leading commands the texture holds
 };
