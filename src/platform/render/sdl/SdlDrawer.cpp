@@ -127,11 +127,16 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, const Target& target) {
   bool blend = !b.visible;
   if (blend) b = ComputeBlit(c, e->rect, height);
   if (!b.visible) return;
-  Prepare(e->texture, c, false);
-  if (!blend) {
-    SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_NONE);
-    ++taken_.unblended;
+  if (!blend) ++taken_.unblended;
+  if (!blend && e->white) {  // every texel white: the tint itself, without reading the texture
+    SDL_Color t = ToSdl(c.tint);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, t.a);
+    SDL_RenderFillRectF(renderer_, &b.dest);
+    return;
   }
+  Prepare(e->texture, c, false);
+  if (!blend) SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_NONE);
   if (b.angle == 0 && b.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, e->texture, &b.source, &b.dest);
   else SDL_RenderCopyExF(renderer_, e->texture, &b.source, &b.dest, b.angle, &b.pivot, b.flip);
 }

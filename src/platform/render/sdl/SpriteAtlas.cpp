@@ -38,6 +38,13 @@ bool Opaque(const RgbaImage& image) {
   return true;
 }
 
+bool White(const RgbaImage& image) {
+  if (image.Empty()) return false;
+  for (uint8_t v : image.pixels)
+    if (v != 255) return false;
+  return true;
+}
+
 int PageLimit(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   int limit = SpriteAtlas::ATLAS_PAGE_SIZE;
@@ -97,7 +104,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& 
     for (size_t k = 0; k < which.size(); ++k) {
       const NamedImage& n = images[which[k]];
       entries_[n.name] = {texture.get(), {positions[k].x, positions[k].y, n.image.width, n.image.height}, surface->w,
-                          surface->h, Opaque(n.image)};
+                          surface->h, Opaque(n.image), White(n.image)};
     }
     pages_.push_back(std::move(texture));
   }
