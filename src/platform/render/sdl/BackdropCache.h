@@ -27,6 +27,8 @@ class BackdropCache {
   void Drop();
   // How many leading commands the last frame took from the texture (0: none).
   size_t CachedCount() const { return cached_; }
+  // Whether the texture reaches a window by the driver's blit (see TargetBlit).
+  bool Blits() const { return blit_ != nullptr; }
 
  private:
   bool Fill(SDL_Renderer* renderer, SdlDrawer& drawer, const DrawList& list, size_t count);

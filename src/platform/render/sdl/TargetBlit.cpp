@@ -42,6 +42,8 @@ TargetBlit::TargetBlit(SDL_Renderer* renderer, SDL_Texture* texture, int width, 
   if (!renderer || !texture || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
       std::strcmp(info.name, "opengl") != 0)
     return;
+  // A driver hands out entry points it does not implement; the extension says they are real.
+  if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
   gl_ = new Gl;
   if (!gl_->Load()) return;
   SDL_RenderFlush(renderer);
