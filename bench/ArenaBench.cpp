@@ -218,6 +218,11 @@ int main() {
   double loopS = std::chrono::duration<double>(Clock::now() - loopStart).count();
 
   bool exact = workload::Report("strikebar", render ? "render" : "logic", K, F, F_SPAWN, g_totals, alive, setupS, loopS);
+  if (window) {
+    const SdlDrawer::Shortcuts& taken = window->Backend().Drawer().Taken();
+    std::printf("DRAWN unblended_per_frame=%.1f covered_per_frame=%.1f\n", static_cast<double>(taken.unblended) / F,
+                static_cast<double>(taken.covered) / F);
+  }
   arena.reset();
   window.reset();
   return exact ? 0 : 1;

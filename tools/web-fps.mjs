@@ -6,9 +6,11 @@
 // Serves each DIR (a build-web folder) on its own local port and, round after round, loads a
 // drawn autoplay match (seed 7, hit rate 0.8) from each in turn at 390x844 and 844x390, device
 // pixel ratio 3, with touch emulated. After the match has run 3 s, the frames the page begins
-// over S seconds (default 10) are its rate. The folders alternate within every round, so a
-// change in the machine's load falls on all of them alike. Prints each run and the medians.
-import { createReadStream, existsSync, statSync } from 'node:fs';
+// over S seconds (default 10) are its rate, and the CPU time the whole browser (every process
+// it started: the page's, the software GPU's) used over those seconds, in cores, is its cost.
+// The folders alternate within every round, so a change in the machine's load falls on all of
+// them alike. Prints each run and the medians.
+import { createReadStream, existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
 import { Browser, sleep } from './devtools.mjs';
@@ -53,13 +55,38 @@ async function waitFor(browser, expression, what, limit = 60) {
 
 // One page load: frames a second once the match runs, and the canvas's drawing size.
 async function measure(browser, port) {
+  const pid = browser.process.pid;
   await browser.navigate(`http://127.0.0.1:${port}/${MATCH}`);
   await waitFor(browser, 'typeof Module !== "undefined" && Module.strikebarScene === 1', 'match');
   await sleep(3000);
   const [f0, t0] = await browser.evaluate('[Module.strikebarFrames, performance.now()]');
+  const c0 = treeCpuSeconds(pid);
   await sleep(seconds * 1000);
   const [f1, t1, w, h] = await browser.evaluate('[Module.strikebarFrames, performance.now(), Module.canvas.width, Module.canvas.height]');
-  return { fps: ((f1 - f0) * 1000) / (t1 - t0), pixels: `${w}x${h}` };
+  const c1 = treeCpuSeconds(pid);
+  return { fps: ((f1 - f0) * 1000) / (t1 - t0), cores: ((c1 - c0) * 1000) / (t1 - t0), pixels: `${w}x${h}` };
+}
+
+// User plus system seconds of a process and everything under it, from /proc (Linux).
+function treeCpuSeconds(root) {
+  const TICKS = 100;  // USER_HZ, the unit of /proc's times
+  const procs = [];
+  for (const name of readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      procs.push({ pid: Number(name), ppid: Number(f[1]), cpu: Number(f[11]) + Number(f[12]) });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const tree = new Set([root]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const p of procs) if (!tree.has(p.pid) && tree.has(p.ppid)) { tree.add(p.pid); grew = true; }
+  }
+  return procs.filter((p) => tree.has(p.pid)).reduce((sum, p) => sum + p.cpu, 0) / TICKS;
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -76,8 +103,8 @@ async function main() {
           const key = `${shape.width}x${shape.height}@${shape.scale} ${dirs[d]}`;
           const run = await measure(browser, servers[d].address().port);
           if (!results.has(key)) results.set(key, []);
-          results.get(key).push(run.fps);
-          console.log(`round ${round}  ${key}: ${run.fps.toFixed(1)} fps, canvas ${run.pixels}`);
+          results.get(key).push(run);
+          console.log(`round ${round}  ${key}: ${run.fps.toFixed(1)} fps, ${run.cores.toFixed(2)} cores, canvas ${run.pixels}`);
         }
       }
     }
@@ -86,7 +113,11 @@ async function main() {
     for (const s of servers) s.close();
   }
   console.log('medians:');
-  for (const [key, fps] of results) console.log(`  ${key}: ${median(fps).toFixed(1)} fps (${fps.map((f) => f.toFixed(1)).join(', ')})`);
+  for (const [key, runs] of results) {
+    const fps = runs.map((r) => r.fps), cores = runs.map((r) => r.cores);
+    console.log(`  ${key}: ${median(fps).toFixed(1)} fps (${fps.map((f) => f.toFixed(1)).join(', ')}), ` +
+      `${median(cores).toFixed(2)} cores (${cores.map((c) => c.toFixed(2)).join(', ')})`);
+  }
 }
 
 main().catch((e) => {

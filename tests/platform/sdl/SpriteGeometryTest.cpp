@@ -152,3 +152,46 @@ TEST(SpriteGeometry, TextIsAlignedInsideItsQuadAndCentredVertically) {
 }
 
 }  // namespace
+
+// Linear filtering reads the texel on either side of a sample: a pixel whose sample lies less
+// than half a texel inside the picture mixes in the transparent margin, so such a blit must
+// stay blended even when its picture is opaque.
+TEST(SpriteGeometry, OpaqueBlitsSampleInsideTheirPictureOrStayBlended) {
+  struct Case {
+    const char* what;
+    SDL_FRect dest;
+    SDL_Rect source;
+    double angle;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"shrunk to a third, edges between pixel centres", {10.2f, 20.2f, 20, 20}, {0, 0, 64, 64}, 0, true},
+      {"shrunk, first centre just past the edge", {10.45f, 20.2f, 20, 20}, {0, 0, 64, 64}, 0, false},
+      {"one texel a pixel on pixel edges: samples on texel centres", {10, 20, 64, 64}, {0, 0, 64, 64}, 0, false},
+      {"stretched: the edge pixels reach the margin", {10.2f, 20.2f, 300, 20}, {0, 0, 64, 64}, 0, false},
+      {"stretched past the target on both sides", {-50, -50, 1380, 820}, {0, 0, 64, 64}, 0, true},
+      {"stretched past the left only", {-50, 20.2f, 600, 20}, {0, 0, 64, 64}, 0, false},
+      {"off the target altogether", {2000, 2000, 20, 20}, {0, 0, 64, 64}, 0, true},
+      {"turned", {10.2f, 20.2f, 20, 20}, {0, 0, 64, 64}, 30, false},
+  };
+  for (const Case& c : cases) {
+    SpriteBlit b;
+    b.visible = true;
+    b.dest = c.dest;
+    b.source = c.source;
+    b.angle = c.angle;
+    EXPECT_EQ(SamplesInside(b, 1280, 720), c.inside) << c.what;
+  }
+  EXPECT_FALSE(SamplesInside(SpriteBlit{}, 1280, 720)) << "an invisible blit";
+}
+
+TEST(SpriteGeometry, ACoverTakesOnlyWhatLiesAPixelInsideIt) {
+  SpriteBlit cover;
+  cover.visible = true;
+  cover.dest = {100, 100, 200, 100};
+  EXPECT_TRUE(SurelyCovers(cover, 101, 101, 299, 199));
+  EXPECT_FALSE(SurelyCovers(cover, 100.5, 101, 299, 199)) << "within a pixel of the left edge";
+  EXPECT_FALSE(SurelyCovers(cover, 101, 101, 299, 199.5)) << "within a pixel of the bottom edge";
+  cover.angle = 10;
+  EXPECT_FALSE(SurelyCovers(cover, 150, 130, 160, 140)) << "a turned cover";
+}

@@ -1,6 +1,7 @@
 // One frame of draw commands through the SDL renderer.
 #include "platform/render/sdl/SdlDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -9,6 +10,11 @@
 
 namespace platform {
 namespace {
+
+// Only pictures this large are looked for as covers, and only this many a range: a cover hides
+// whole layers, and each command is held against every cover after it.
+constexpr float MIN_COVER_AREA = 32 * 32;
+constexpr size_t MAX_COVERS = 32;
 
 SDL_Color ToSdl(Color c) { return {RgbaImage::ToByte(c.r), RgbaImage::ToByte(c.g), RgbaImage::ToByte(c.b), RgbaImage::ToByte(c.a)}; }
 
@@ -34,13 +40,63 @@ void SdlDrawer::Clear(const DrawList& list) {
 }
 
 void SdlDrawer::DrawRange(const DrawList& list, size_t begin, size_t end) {
-  float height = static_cast<float>(list.height);
-  for (size_t i = begin; i < end && i < list.commands.size(); ++i) {
+  Target target;
+  target.height = static_cast<float>(list.height);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  target.exact = opaqueShortcuts_ && sx == 1 && sy == 1 &&
+                 SDL_GetRendererOutputSize(renderer_, &target.width, &target.pixelsHigh) == 0;
+  end = std::min(end, list.commands.size());
+  covers_.clear();
+  if (target.exact) FindCovers(list, begin, end, target);
+  for (size_t i = begin; i < end; ++i) {
     const DrawCommand& c = list.commands[i];
     if (!(c.tint.a > 0) || !HasFiniteGeometry(c)) continue;
-    if (c.kind == DrawCommand::Kind::Text) DrawText(c, height);
-    else DrawSprite(c, height);
+    if (!covers_.empty() && Covered(c, i, target)) {
+      ++taken_.covered;
+      continue;
+    }
+    if (c.kind == DrawCommand::Kind::Text) DrawText(c, target.height);
+    else DrawSprite(c, target);
   }
+}
+
+SpriteBlit SdlDrawer::OpaqueBlit(const DrawCommand& c, const SpriteAtlas::Entry& e, const Target& target) const {
+  if (!target.exact || !e.opaque || c.blend != BlendMode::Alpha || RgbaImage::ToByte(c.tint.a) != 255 ||
+      c.fill == FillMethod::Radial360)
+    return {};
+  SpriteBlit b = ComputeBlit(c, e.rect, target.height);
+  return SamplesInside(b, target.width, target.pixelsHigh) ? b : SpriteBlit{};
+}
+
+void SdlDrawer::FindCovers(const DrawList& list, size_t begin, size_t end, const Target& target) {
+  for (size_t i = begin; i < end && covers_.size() < MAX_COVERS; ++i) {
+    const DrawCommand& c = list.commands[i];
+    if (c.kind != DrawCommand::Kind::Sprite || !(std::fabs(c.size.x * c.size.y) >= MIN_COVER_AREA) ||
+        !HasFiniteGeometry(c))
+      continue;
+    const SpriteAtlas::Entry* e = atlas_.Find(c.spriteIndex, c.sprite);
+    if (!e) continue;
+    SpriteBlit b = OpaqueBlit(c, *e, target);
+    if (b.visible) covers_.push_back({i, b.dest});
+  }
+}
+
+// Every pixel the command may touch is written, blend-free, by an opaque picture after it.
+bool SdlDrawer::Covered(const DrawCommand& c, size_t index, const Target& target) const {
+  if (c.kind != DrawCommand::Kind::Sprite || covers_.back().index <= index) return false;
+  double w = std::fabs(c.size.x), h = std::fabs(c.size.y), r = static_cast<double>(c.rotation) * DEG2RAD;
+  double hw = (std::fabs(w * std::cos(r)) + std::fabs(h * std::sin(r))) / 2;
+  double hh = (std::fabs(w * std::sin(r)) + std::fabs(h * std::cos(r))) / 2;
+  double cx = c.center.x, cy = static_cast<double>(target.height) - c.center.y;
+  for (const Cover& k : covers_) {
+    if (k.index <= index) continue;
+    SpriteBlit cover;
+    cover.visible = true;
+    cover.dest = k.dest;
+    if (SurelyCovers(cover, cx - hw, cy - hh, cx + hw, cy + hh)) return true;
+  }
+  return false;
 }
 
 void SdlDrawer::EndFrame() { texts_.EndFrame(); }
@@ -53,7 +109,8 @@ void SdlDrawer::Prepare(SDL_Texture* texture, const DrawCommand& c, bool viaVert
   SDL_SetTextureBlendMode(texture, c.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
-void SdlDrawer::DrawSprite(const DrawCommand& c, float height) {
+void SdlDrawer::DrawSprite(const DrawCommand& c, const Target& target) {
+  float height = target.height;
   const SpriteAtlas::Entry* e = atlas_.Find(c.spriteIndex, c.sprite);
   if (!e) {
     if (reportedUnknown_.insert(c.sprite).second) Log::Warning("sprite '" + c.sprite + "' is not in the catalogue; not drawn");
@@ -66,9 +123,20 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, float height) {
     SDL_RenderGeometry(renderer_, e->texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
     return;
   }
-  SpriteBlit b = ComputeBlit(c, e->rect, height);
+  SpriteBlit b = OpaqueBlit(c, *e, target);
+  bool blend = !b.visible;
+  if (blend) b = ComputeBlit(c, e->rect, height);
   if (!b.visible) return;
+  if (!blend) ++taken_.unblended;
+  if (!blend && e->white) {  // every texel white: the tint itself, without reading the texture
+    SDL_Color t = ToSdl(c.tint);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, t.a);
+    SDL_RenderFillRectF(renderer_, &b.dest);
+    return;
+  }
   Prepare(e->texture, c, false);
+  if (!blend) SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_NONE);
   if (b.angle == 0 && b.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, e->texture, &b.source, &b.dest);
   else SDL_RenderCopyExF(renderer_, e->texture, &b.source, &b.dest, b.angle, &b.pivot, b.flip);
 }

@@ -9,6 +9,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteDesc.h"
 #include "platform/render/sdl/RgbaImage.h"
+#include "platform/render/sdl/SpriteGeometry.h"
 #include "platform/render/sdl/SpriteAtlas.h"
 #include "platform/render/sdl/TextCache.h"
 #include "platform/render/sdl/TextRenderer.h"
@@ -27,11 +28,29 @@ class SdlDrawer {
   void Clear(const DrawList& list);
   void DrawRange(const DrawList& list, size_t begin, size_t end);
   void EndFrame();
+  // Opaque pictures drawn without blending where that gives the same pixels, and commands
+  // wholly under such a picture drawn later left out (on by default; off draws every command
+  // blended, the reference the shortcuts are checked against).
+  void SetOpaqueShortcuts(bool on) { opaqueShortcuts_ = on; }
+  // Commands drawn without blending and commands left out under a cover, since the start.
+  struct Shortcuts {
+    long unblended = 0, covered = 0;
+  };
+  const Shortcuts& Taken() const { return taken_; }
   const SpriteAtlas& Atlas() const { return atlas_; }
   const TextCache& Texts() const { return texts_; }
 
  private:
-  void DrawSprite(const DrawCommand& command, float height);
+  struct Target {
+    float height = 0;
+    int width = 0, pixelsHigh = 0;
+    bool exact = false;  // unscaled: the list's pixels are the target's
+  };
+  // An unturned opaque picture that may be drawn without blending: its blit, else not visible.
+  SpriteBlit OpaqueBlit(const DrawCommand& command, const SpriteAtlas::Entry& entry, const Target& target) const;
+  void FindCovers(const DrawList& list, size_t begin, size_t end, const Target& target);
+  bool Covered(const DrawCommand& command, size_t index, const Target& target) const;
+  void DrawSprite(const DrawCommand& command, const Target& target);
   void DrawText(const DrawCommand& command, float height);
   void Prepare(SDL_Texture* texture, const DrawCommand& command, bool viaVertices);
 
@@ -39,6 +58,13 @@ class SdlDrawer {
   SpriteAtlas atlas_;
   TextCache texts_;
   std::set<std::string> reportedUnknown_;
+  bool opaqueShortcuts_ = true;
+  Shortcuts taken_;
+  struct Cover {
+    size_t index;
+    SDL_FRect dest;
+  };
+  std::vector<Cover> covers_;  // this range's large opaque pictures, in drawing order
 };
 
 }  // namespace platform

@@ -36,6 +36,7 @@ class SoftwareRenderTarget : public RenderBackend {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const SdlDrawer* Drawer() const { return drawer_.get(); }
+  SdlDrawer* Drawer() { return drawer_.get(); }
 
  private:
   template <class Sprites>

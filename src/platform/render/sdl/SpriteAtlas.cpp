@@ -31,6 +31,20 @@ void CopyWithMargin(SDL_Surface* page, const RgbaImage& image, SDL_Point at) {
   }
 }
 
+bool Opaque(const RgbaImage& image) {
+  if (image.Empty()) return false;
+  for (size_t i = 3; i < image.pixels.size(); i += 4)
+    if (image.pixels[i] != 255) return false;
+  return true;
+}
+
+bool White(const RgbaImage& image) {
+  if (image.Empty()) return false;
+  for (uint8_t v : image.pixels)
+    if (v != 255) return false;
+  return true;
+}
+
 int PageLimit(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   int limit = SpriteAtlas::ATLAS_PAGE_SIZE;
@@ -89,7 +103,8 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& 
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     for (size_t k = 0; k < which.size(); ++k) {
       const NamedImage& n = images[which[k]];
-      entries_[n.name] = {texture.get(), {positions[k].x, positions[k].y, n.image.width, n.image.height}, surface->w, surface->h};
+      entries_[n.name] = {texture.get(), {positions[k].x, positions[k].y, n.image.width, n.image.height}, surface->w,
+                          surface->h, Opaque(n.image), White(n.image)};
     }
     pages_.push_back(std::move(texture));
   }

@@ -21,6 +21,8 @@ class SpriteAtlas {
     SDL_Texture* texture = nullptr;
     SDL_Rect rect{};  // the picture on its page
     int pageWidth = 0, pageHeight = 0;
+    bool opaque = false;  // every pixel of the picture fully opaque
+    bool white = false;   // and plain white: a quad of it inside its edges is its tint
   };
 
   // Pages that cannot be made are logged; their sprites are then unknown to Find.

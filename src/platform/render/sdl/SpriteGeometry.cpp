@@ -1,6 +1,7 @@
 // Geometry of sprite and text commands on a y-down target.
 #include "platform/render/sdl/SpriteGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -37,7 +38,33 @@ SDL_FPoint TexturePoint(float u, float v, bool flipX, bool flipY) {
   return {tu, tv};
 }
 
+// Pixel centres are taken as covered a little beyond the quad's edges, so that a rasteriser's
+// rounding of the edge never covers one more than reckoned.
+constexpr double EDGE_SLACK = 1.0 / 32;
+// How far inside the first and last texel centres a sample must stay (float interpolation).
+constexpr double TEXEL_SLACK = 1.0 / 16;
+
+// Along one axis: the pixels the span [start, start + length) may cover on [0, size), and
+// whether each samples the picture's `texels` at least half a texel in.
+bool AxisInside(double start, double length, int texels, int size) {
+  double first = std::max(std::ceil(start - 0.5 - EDGE_SLACK) + 0.5, 0.5);
+  double last = std::min(std::floor(start + length - 0.5 + EDGE_SLACK) + 0.5, size - 0.5);
+  if (last < first) return true;  // nothing lands
+  double scale = texels / length;
+  return (first - start) * scale >= 0.5 + TEXEL_SLACK && (last - start) * scale <= texels - 0.5 - TEXEL_SLACK;
+}
+
 }  // namespace
+
+bool SamplesInside(const SpriteBlit& b, int targetWidth, int targetHeight) {
+  if (!b.visible || b.angle != 0 || !(b.dest.w > 0) || !(b.dest.h > 0)) return false;
+  return AxisInside(b.dest.x, b.dest.w, b.source.w, targetWidth) && AxisInside(b.dest.y, b.dest.h, b.source.h, targetHeight);
+}
+
+bool SurelyCovers(const SpriteBlit& b, double x0, double y0, double x1, double y1) {
+  if (!b.visible || b.angle != 0) return false;
+  return x0 >= b.dest.x + 1 && x1 <= b.dest.x + b.dest.w - 1 && y0 >= b.dest.y + 1 && y1 <= b.dest.y + b.dest.h - 1;
+}
 
 bool HasFiniteGeometry(const DrawCommand& c) {
   return std::isfinite(c.center.x) && std::isfinite(c.center.y) && std::isfinite(c.size.x) && std::isfinite(c.size.y) &&

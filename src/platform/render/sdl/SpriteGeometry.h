@@ -27,6 +27,15 @@ bool HasFiniteGeometry(const DrawCommand& command);
 // The plain and linear-fill cases (none, horizontal, vertical).
 SpriteBlit ComputeBlit(const DrawCommand& command, const SDL_Rect& picture, float targetHeight);
 
+// Whether every pixel an unturned blit can touch on a target of this size samples its picture
+// at least half a texel inside the picture's edge, so linear filtering never reaches the
+// transparent margin around it: an opaque picture then gives opaque pixels everywhere it lands
+// and may be drawn without blending, to the same result.
+bool SamplesInside(const SpriteBlit& blit, int targetWidth, int targetHeight);
+
+// Whether an unturned blit surely writes every pixel centred in [x0, x1] x [y0, y1] (y down).
+bool SurelyCovers(const SpriteBlit& blit, double x0, double y0, double x1, double y1);
+
 // A triangle fan for a radial fill: from the top, clockwise, covering fillAmount of the turn.
 // Texture coordinates are normalised to the page. Empty when nothing is shown.
 std::vector<SDL_Vertex> RadialFan(const DrawCommand& command, const SDL_Rect& picture, int pageWidth, int pageHeight,
