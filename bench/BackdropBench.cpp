@@ -74,7 +74,7 @@ int WindowCheck(const std::vector<SpriteDesc>& sprites, int frames) {
     SdlDrawer drawer(renderer.get(), sprites, text);
     BackdropCache cache;
     std::vector<uint8_t> whole(static_cast<size_t>(w) * static_cast<size_t>(h) * 4), fast(whole.size());
-    long same = 0, cachedFrames = 0, blitted = 0;
+    long same = 0, cachedFrames = 0;
     for (const DrawList& l : lists) {
       drawer.SetOpaqueShortcuts(false);
       drawer.Draw(l);
@@ -84,13 +84,12 @@ int WindowCheck(const std::vector<SpriteDesc>& sprites, int frames) {
       SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, fast.data(), w * 4);
       SDL_RenderPresent(renderer.get());
       cachedFrames += cache.CachedCount() > 0;
-      blitted += cache.CachedCount() > 0 && cache.Blits();
       same += whole == fast;
     }
     std::printf(
-        "BACKDROP mode=window renderer=%s scene=%s frames=%zu from_cache=%ld blitted=%ld identical=%ld unblended=%ld "
+        "BACKDROP mode=window renderer=%s scene=%s frames=%zu from_cache=%ld identical=%ld unblended=%ld "
         "covered=%ld\n",
-        info.name, scene, lists.size(), cachedFrames, blitted, same, drawer.Taken().unblended, drawer.Taken().covered);
+        info.name, scene, lists.size(), cachedFrames, same, drawer.Taken().unblended, drawer.Taken().covered);
     if (same != static_cast<long>(lists.size())) status = 1;
   }
   SDL_Quit();

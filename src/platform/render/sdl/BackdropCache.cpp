@@ -40,8 +40,7 @@ void BackdropCache::Draw(SDL_Renderer* renderer, SdlDrawer& drawer, const DrawLi
     if (area >= MIN_SCREENS * list.width * list.height && Fill(renderer, drawer, list, shared)) cached_ = shared;
   }
   if (cached_ > 0) {
-    bool blitted = blit_ && SDL_GetRenderTarget(renderer) == nullptr && blit_->CopyToWindow();
-    if (!blitted) SDL_RenderCopy(renderer, texture_.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer, texture_.get(), nullptr, nullptr);
   } else {
     drawer.Clear(list);
   }
@@ -54,7 +53,6 @@ void BackdropCache::Draw(SDL_Renderer* renderer, SdlDrawer& drawer, const DrawLi
 
 bool BackdropCache::Fill(SDL_Renderer* renderer, SdlDrawer& drawer, const DrawList& list, size_t count) {
   if (!texture_ || textureWidth_ != list.width || textureHeight_ != list.height) {
-    blit_.reset();
     texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, list.width,
                                      list.height));
     if (!texture_) {
@@ -68,8 +66,6 @@ bool BackdropCache::Fill(SDL_Renderer* renderer, SdlDrawer& drawer, const DrawLi
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     textureWidth_ = list.width;
     textureHeight_ = list.height;
-    blit_ = std::make_unique<TargetBlit>(renderer, texture_.get(), list.width, list.height);
-    if (!blit_->Available()) blit_.reset();
   }
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, texture_.get()) != 0) return false;

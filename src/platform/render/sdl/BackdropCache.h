@@ -5,13 +5,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/sdl/SdlDrawer.h"
 #include "platform/render/sdl/SdlHandles.h"
-#include "platform/render/sdl/TargetBlit.h"
 
 namespace platform {
 
@@ -27,8 +25,6 @@ class BackdropCache {
   void Drop();
   // How many leading commands the last frame took from the texture (0: none).
   size_t CachedCount() const { return cached_; }
-  // Whether the texture reaches a window by the driver's blit (see TargetBlit).
-  bool Blits() const { return blit_ != nullptr; }
 
  private:
   bool Fill(SDL_Renderer* renderer, SdlDrawer& drawer, const DrawList& list, size_t count);
@@ -37,7 +33,6 @@ class BackdropCache {
   bool haveLast_ = false;
   size_t lastShared_ = 0;   // how many it shared with the frame before
   TexturePtr texture_;
-  std::unique_ptr<TargetBlit> blit_;  // the copy onto the window, where the driver has one
   int textureWidth_ = 0, textureHeight_ = 0;
   size_t cached_ = 0;       // leading commands the texture holds
 };
