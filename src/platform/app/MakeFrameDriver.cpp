@@ -7,6 +7,7 @@
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
+#include "platform/core/StartupStamp.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/sdl/IconArt.h"
 #include "platform/services/Paths.h"
@@ -28,20 +29,23 @@ RgbaImage WindowIcon() {
 
 std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
   if (options.headless) return std::make_unique<HeadlessDriver>(options.windowWidth, options.windowHeight);
-  if (!SdlWindow::HasDisplay()) {
-    std::fprintf(stderr,
-                 "strikebar: no display found. Run with --headless (for example: --headless --frames 600 "
-                 "--summary json) to play without a window.\n");
-    return nullptr;
-  }
   WindowOptions wo;
   wo.width = options.windowWidth;
   wo.height = options.windowHeight;
   wo.fullscreen = options.fullscreen;
   wo.fps = options.fps;
+  wo.audio = true;
   wo.icon = WindowIcon();
+  StartupStamp("icon");
   std::string error;
   auto window = SdlWindow::Open(wo, SpriteCatalogue::Global().Sprites(), error);
+  // No display is found by opening the window: checking first would start SDL's video twice.
+  if (!window && error.rfind(SdlWindow::NO_DISPLAY, 0) == 0) {
+    std::fprintf(stderr,
+                 "strikebar: no display found. Run with --headless (for example: --headless --frames 600 "
+                 "--summary json) to play without a window.\n");
+    return nullptr;
+  }
   if (!window) {
     std::fprintf(stderr, "strikebar: cannot open a window (%s). Run with --headless to play without one.\n",
                  error.c_str());

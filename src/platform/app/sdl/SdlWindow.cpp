@@ -4,6 +4,7 @@
 #include "platform/app/sdl/WindowManagerCheck.h"
 #include "platform/app/sdl/WindowSafeArea.h"
 #include "platform/core/Log.h"
+#include "platform/core/StartupStamp.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/sdl/SpritePictures.h"
@@ -42,6 +43,7 @@ bool SdlWindow::HasDisplay() {
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
+  if (audio_) audio_->Wait();  // SDL's subsystems start and stop one thread at a time
   backend_.reset();  // textures before their renderer, the renderer before its window
   renderer_.reset();
   window_.reset();
@@ -55,7 +57,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const s
   SpritePictureJob pictures(sprites, *text);
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   if (!w->Create(options, error)) return nullptr;
-  w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), pictures.Take(), std::move(text));
+  std::vector<NamedImage> made = pictures.Take();
+  StartupStamp("sprite pictures");
+  w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), made, std::move(text));
+  StartupStamp("atlas");
   w->RefreshSizes(nullptr);
   w->StartLimiter(options.fps);
   if (!options.icon.Empty())
@@ -75,6 +80,8 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = std::string("no display could be opened (only SDL's ") + SDL_GetCurrentVideoDriver() + " driver started)";
     return false;
   }
+  StartupStamp("video");
+  if (options.audio) audio_ = std::make_shared<SdlMixerOpening>();
   // Fullscreen is switched on after creation, the same way F11 does it.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;
@@ -83,6 +90,7 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = std::string("the window could not be made (") + SDL_GetError() + ")";
     return false;
   }
+  StartupStamp("window");
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rflags));
   accelerated_ = renderer_ != nullptr;
@@ -94,6 +102,7 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = std::string("no renderer could be made for the window (") + SDL_GetError() + ")";
     return false;
   }
+  StartupStamp("renderer");
   return true;
 }
 
