@@ -35,6 +35,7 @@ std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
   wo.fullscreen = options.fullscreen;
   wo.fps = options.fps;
   wo.audio = true;
+  wo.atlasCache = Paths::CacheDir() + "/sprite-atlas";
   wo.icon = WindowIcon();
   StartupStamp("icon");
   std::string error;

@@ -7,6 +7,7 @@
 #include "platform/core/StartupStamp.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/sdl/AtlasJob.h"
 #include "platform/render/sdl/SpritePictures.h"
 #include "platform/render/sdl/SurfaceConvert.h"
 #include "platform/services/Application.h"
@@ -54,13 +55,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const s
                                            std::string& error) {
   // The pictures are made while the window and its context open, which take as long.
   auto text = std::make_unique<TextRenderer>(options.fontPath);
-  SpritePictureJob pictures(sprites, *text);
+  AtlasJob atlas(sprites, *text, options.fontPath, options.atlasCache, SpriteAtlas::ATLAS_PAGE_SIZE);
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   if (!w->Create(options, error)) return nullptr;
-  std::vector<NamedImage> made = pictures.Take();
-  StartupStamp("sprite pictures");
-  w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), made, std::move(text));
-  StartupStamp("atlas");
+  AtlasLayout layout = atlas.Take();
+  StartupStamp(atlas.FromCache() ? "sprite atlas read" : "sprite atlas made");
+  if (SpriteAtlas::Fits(w->renderer_.get(), layout))
+    w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), layout, std::move(text));
+  else {  // a renderer with smaller textures than any desktop's: packed again for it
+    std::vector<NamedImage> pictures = MakeSpritePictures(sprites, *text);
+    w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), pictures, std::move(text));
+  }
+  StartupStamp("atlas uploaded");
   w->RefreshSizes(nullptr);
   w->StartLimiter(options.fps);
   if (!options.icon.Empty())

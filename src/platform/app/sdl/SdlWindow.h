@@ -30,6 +30,7 @@ struct WindowOptions {
   std::string title = "Strikebar";
   std::string fontPath = TextRenderer::DefaultFont();
   RgbaImage icon;                  // the window's icon; none when empty
+  std::string atlasCache;          // the file the sprite atlas is kept in between runs; none when empty
   bool audio = false;               // open the audio device on a thread while the window opens
 };
 

@@ -1,0 +1,29 @@
+// The atlas before any renderer: the pictures packed onto pages, each page's pixels already in
+// the renderer's texture format (ARGB8888), and where every sprite sits. Made on any thread;
+// uploading it is all that is left for the renderer's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/sdl/RgbaImage.h"
+#include "platform/render/sdl/SdlHandles.h"
+
+namespace platform {
+
+struct AtlasLayout {
+  struct Entry {
+    std::string name;
+    int page = 0;
+    SDL_Rect rect{};  // the picture on its page
+  };
+
+  int pageSize = 0;              // the largest page side it was packed for
+  std::vector<SurfacePtr> pages;  // ARGB8888
+  std::vector<Entry> entries;
+
+  // A picture described twice keeps its last one (with a log line).
+  static AtlasLayout Make(const std::vector<NamedImage>& images, int pageSize);
+};
+
+}  // namespace platform
