@@ -1,5 +1,6 @@
 // The choice of frame driver for the command line's options.
 #include <cstdio>
+#include <future>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessDriver.h"
@@ -36,10 +37,11 @@ std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
   wo.fps = options.fps;
   wo.audio = true;
   wo.atlasCache = Paths::CacheDir() + "/sprite-atlas";
-  wo.icon = WindowIcon();
-  StartupStamp("icon");
+  // The icon is drawn while the window opens, and given to it after.
+  std::future<RgbaImage> icon = std::async(std::launch::async, WindowIcon);
   std::string error;
   auto window = SdlWindow::Open(wo, SpriteCatalogue::Global().Sprites(), error);
+  if (window) window->SetIcon(icon.get());
   // No display is found by opening the window: checking first would start SDL's video twice.
   if (!window && error.rfind(SdlWindow::NO_DISPLAY, 0) == 0) {
     std::fprintf(stderr,

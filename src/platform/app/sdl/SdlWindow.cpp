@@ -69,8 +69,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const s
   StartupStamp("atlas uploaded");
   w->RefreshSizes(nullptr);
   w->StartLimiter(options.fps);
-  if (!options.icon.Empty())
-    if (SurfacePtr icon = SurfaceFromImage(options.icon)) SDL_SetWindowIcon(w->window_.get(), icon.get());
+  w->SetIcon(options.icon);
   if (options.fullscreen) w->SetFullscreen(true);
   return w;
 }
@@ -136,6 +135,11 @@ void SdlWindow::RefreshSizes(Input* input) {
     input->SetSafeInsets(WindowSafeInsets(window_.get(), drawableWidth_, ww));
     sizesDirty_ = false;
   }
+}
+
+void SdlWindow::SetIcon(const RgbaImage& icon) {
+  if (icon.Empty()) return;
+  if (SurfacePtr s = SurfaceFromImage(icon)) SDL_SetWindowIcon(window_.get(), s.get());
 }
 
 void SdlWindow::SetFullscreen(bool on) {

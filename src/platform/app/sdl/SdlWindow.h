@@ -29,7 +29,7 @@ struct WindowOptions {
   int fps = 0;                     // frame limiter; 0: the display's rate when there is no vsync
   std::string title = "Strikebar";
   std::string fontPath = TextRenderer::DefaultFont();
-  RgbaImage icon;                  // the window's icon; none when empty
+  RgbaImage icon;                  // the window's icon; none when empty (SetIcon gives one later)
   std::string atlasCache;          // the file the sprite atlas is kept in between runs; none when empty
   bool audio = false;               // open the audio device on a thread while the window opens
 };
@@ -67,6 +67,7 @@ class SdlWindow {
   // The audio device being opened (when asked for); it is waited for before the video stops.
   const std::shared_ptr<SdlMixerOpening>& AudioOpening() const { return audio_; }
 
+  void SetIcon(const RgbaImage& icon);
   void SetFullscreen(bool on);
   bool Fullscreen() const { return fullscreen_; }
   int DrawableWidth() const { return drawableWidth_; }

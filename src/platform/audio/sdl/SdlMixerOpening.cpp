@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/audio/sdl/SdlMixer.h"
+#include "platform/core/StartupStamp.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ SdlMixerOpening::SdlMixerOpening() {
   try {
     thread_ = std::thread([this] {
       mixer_ = SdlMixer::Open();
+      StartupStamp(mixer_ ? "audio device opened" : "no audio device");
       done_ = true;
     });
   } catch (const std::system_error&) {
