@@ -52,7 +52,7 @@ void ExpectSameLayout(const AtlasLayout& a, const AtlasLayout& b) {
     const SDL_Surface* y = b.pages[p].get();
     ASSERT_EQ(x->w, y->w);
     ASSERT_EQ(x->h, y->h);
-    EXPECT_EQ(y->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_EQ(y->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
     for (int row = 0; row < x->h; ++row)
       ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(x->pixels) + row * x->pitch,
                             static_cast<const uint8_t*>(y->pixels) + row * y->pitch, static_cast<size_t>(x->w) * 4),

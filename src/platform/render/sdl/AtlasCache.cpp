@@ -1,5 +1,5 @@
 // File layout (little-endian): "SBATLAS1", key, contents hash, contents size (8 bytes each),
-// then the contents: page size, page count, each page's width, height and ARGB8888 rows, entry
+// then the contents: page size, page count, each page's width, height and RGBA32 rows, entry
 // count, each entry's name length, name, page, x, y, width, height (4 bytes each but the name).
 #include "platform/render/sdl/AtlasCache.h"
 
@@ -146,7 +146,7 @@ std::optional<AtlasLayout> AtlasCache::Read(const std::string& path, uint64_t ke
     if (!r.ok || w == 0 || hgt == 0 || w > MAX_SIDE || hgt > MAX_SIDE) return std::nullopt;
     const uint8_t* pixels = r.Bytes(static_cast<size_t>(w) * hgt * 4);
     if (!pixels) return std::nullopt;
-    SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(hgt), 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(hgt), 32, SDL_PIXELFORMAT_RGBA32));
     if (!page) return std::nullopt;
     for (uint32_t y = 0; y < hgt; ++y)
       std::memcpy(static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(y) * static_cast<size_t>(page->pitch),
@@ -179,7 +179,7 @@ bool AtlasCache::Write(const std::string& path, uint64_t key, const AtlasLayout&
   Put32(out, static_cast<uint32_t>(layout.pageSize));
   Put32(out, static_cast<uint32_t>(layout.pages.size()));
   for (const SurfacePtr& page : layout.pages) {
-    if (!page || page->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!page || page->format->format != SDL_PIXELFORMAT_RGBA32) return false;
     Put32(out, static_cast<uint32_t>(page->w));
     Put32(out, static_cast<uint32_t>(page->h));
     for (int y = 0; y < page->h; ++y) {

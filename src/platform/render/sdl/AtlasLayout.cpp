@@ -36,8 +36,7 @@ AtlasLayout AtlasLayout::Make(const std::vector<NamedImage>& images, int pageSiz
       positions.push_back({placed[i].x, placed[i].y});
       which.push_back(i);
     }
-    SurfacePtr rgba = SpriteAtlas::BuildPage(size.width, size.height, onPage, positions);
-    SurfacePtr page(rgba ? SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    SurfacePtr page = SpriteAtlas::BuildPage(size.width, size.height, onPage, positions);
     if (!page) {
       Log::Error(std::string("sprite atlas page ") + std::to_string(p) + " could not be made: " + SDL_GetError());
       continue;

@@ -1,6 +1,6 @@
-// The atlas before any renderer: the pictures packed onto pages, each page's pixels already in
-// the renderer's texture format (ARGB8888), and where every sprite sits. Made on any thread;
-// uploading it is all that is left for the renderer's.
+// The atlas before any renderer: the pictures packed onto pages (RGBA32 pixels, which an OpenGL
+// renderer takes as they are) and where every sprite sits. Made on any thread; uploading it is
+// all that is left for the renderer's.
 #pragma once
 
 #include <string>
@@ -19,7 +19,7 @@ struct AtlasLayout {
   };
 
   int pageSize = 0;              // the largest page side it was packed for
-  std::vector<SurfacePtr> pages;  // ARGB8888
+  std::vector<SurfacePtr> pages;  // RGBA32
   std::vector<Entry> entries;
 
   // A picture described twice keeps its last one (with a log line).

@@ -6,7 +6,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/SpriteCatalogue.h"
-#include "platform/render/sdl/SurfaceConvert.h"
 
 namespace platform {
 namespace {
@@ -61,7 +60,10 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const AtlasLayout& layout) {
   std::vector<SDL_Texture*> textures;
   for (size_t p = 0; p < layout.pages.size(); ++p) {
     SDL_Surface* surface = layout.pages[p].get();
-    TexturePtr texture = TextureFromSurface(renderer, surface);
+    // In the pages' own format: an OpenGL renderer then copies the rows as they are, where the
+    // window's native format had each pixel reordered, on the way and again in the driver.
+    TexturePtr texture(SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
     textures.push_back(texture.get());
     if (!texture) {
       Log::Error(std::string("sprite atlas page ") + std::to_string(p) + " could not be made: " + SDL_GetError());
