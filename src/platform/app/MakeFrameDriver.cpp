@@ -1,8 +1,10 @@
 // The choice of frame driver for the command line's options.
 #include <cstdio>
 #include <future>
+#include <system_error>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/AtlasCacheFile.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/app/sdl/SdlWindow.h"
@@ -36,9 +38,14 @@ std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
   wo.fullscreen = options.fullscreen;
   wo.fps = options.fps;
   wo.audio = true;
-  wo.atlasCache = Paths::CacheDir() + "/sprite-atlas";
-  // The icon is drawn while the window opens, and given to it after.
-  std::future<RgbaImage> icon = std::async(std::launch::async, WindowIcon);
+  wo.atlasCache = AtlasCacheFile();
+  // The icon is drawn while the window opens (where threads can start), and given to it after.
+  std::future<RgbaImage> icon;
+  try {
+    icon = std::async(std::launch::async, WindowIcon);
+  } catch (const std::system_error&) {
+    icon = std::async(std::launch::deferred, WindowIcon);
+  }
   std::string error;
   auto window = SdlWindow::Open(wo, SpriteCatalogue::Global().Sprites(), error);
   if (window) window->SetIcon(icon.get());
