@@ -1,7 +1,7 @@
 // The choice of frame driver for the command line's options.
 #include <cstdio>
-#include <future>
 #include <system_error>
+#include <thread>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/AtlasCacheFile.h"
@@ -28,6 +28,31 @@ RgbaImage WindowIcon() {
     return {};
   }
 }
+// The icon drawn on a thread of its own while the window opens, and given to it after; drawn
+// in turn where no thread can start.
+class IconJob {
+ public:
+  IconJob() {
+    try {
+      thread_ = std::thread([this] { icon_ = WindowIcon(); });
+    } catch (const std::system_error&) {
+      icon_ = WindowIcon();
+    }
+  }
+  ~IconJob() { Wait(); }
+  RgbaImage Take() {
+    Wait();
+    return std::move(icon_);
+  }
+
+ private:
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+  RgbaImage icon_;
+  std::thread thread_;
+};
+
 }  // namespace
 
 std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
@@ -39,16 +64,10 @@ std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
   wo.fps = options.fps;
   wo.audio = true;
   wo.atlasCache = AtlasCacheFile();
-  // The icon is drawn while the window opens (where threads can start), and given to it after.
-  std::future<RgbaImage> icon;
-  try {
-    icon = std::async(std::launch::async, WindowIcon);
-  } catch (const std::system_error&) {
-    icon = std::async(std::launch::deferred, WindowIcon);
-  }
+  IconJob icon;
   std::string error;
   auto window = SdlWindow::Open(wo, SpriteCatalogue::Global().Sprites(), error);
-  if (window) window->SetIcon(icon.get());
+  if (window) window->SetIcon(icon.Take());
   // No display is found by opening the window: checking first would start SDL's video twice.
   if (!window && error.rfind(SdlWindow::NO_DISPLAY, 0) == 0) {
     std::fprintf(stderr,
