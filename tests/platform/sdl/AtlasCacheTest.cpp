@@ -2,6 +2,8 @@
 // something else, and made again (and the file replaced) when it cannot be used.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <functional>
 
@@ -111,6 +113,13 @@ TEST(AtlasCache, ADamagedFileIsNeverUsed) {
     TempFolder::Write(tmp.File("bad"), bad);
     EXPECT_FALSE(AtlasCache::Read(tmp.File("bad"), 7)) << c.what;
   }
+  // Not a file at all: read without blocking, and not used.
+  ASSERT_EQ(::mkfifo(tmp.File("fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(AtlasCache::Read(tmp.File("fifo"), 7));
+  std::filesystem::create_directory(tmp.File("folder"));
+  EXPECT_FALSE(AtlasCache::Read(tmp.File("folder"), 7));
+  EXPECT_FALSE(AtlasCache::Write(tmp.File("folder"), 7, made));  // nor replaced
+  EXPECT_TRUE(std::filesystem::is_directory(tmp.File("folder")));
 }
 
 // A hash over the contents cannot tell a file written with a wrong count from a good one; the

@@ -3,9 +3,11 @@
 // count, each entry's name length, name, page, x, y, width, height (4 bytes each but the name).
 #include "platform/render/sdl/AtlasCache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +23,7 @@ namespace {
 constexpr char MAGIC[8] = {'S', 'B', 'A', 'T', 'L', 'A', 'S', '1'};
 constexpr size_t HEADER = 32;
 constexpr uint32_t MAX_SIDE = 16384;
+constexpr size_t MAX_FILE = size_t{256} << 20;
 
 // 64-bit words mixed by multiplication: fast enough for the pages' megabytes each start.
 struct Hasher {
@@ -80,6 +83,28 @@ struct Reader {
   }
 };
 
+// Only a regular file of a sane size, opened without waiting (a FIFO put there must not hold up
+// the start).
+bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st{};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(HEADER) &&
+            st.st_size <= static_cast<off_t>(MAX_FILE);
+  if (ok) {
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (ok && done < out.size()) {
+      ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      ok = got > 0;
+      if (ok) done += static_cast<size_t>(got);
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
 uint64_t FileHash(const std::string& path) {
   Hasher h;
   std::ifstream in(path, std::ios::binary);
@@ -122,13 +147,8 @@ uint64_t AtlasCache::Key(const std::vector<SpriteDesc>& sprites, const std::stri
 }
 
 std::optional<AtlasLayout> AtlasCache::Read(const std::string& path, uint64_t key) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::streamoff size = in.tellg();
-  if (size < static_cast<std::streamoff>(HEADER)) return std::nullopt;
-  std::vector<uint8_t> file(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(file.data()), size)) return std::nullopt;
+  std::vector<uint8_t> file;
+  if (!ReadRegularFile(path, file)) return std::nullopt;
   const uint8_t* head = file.data();
   if (std::memcmp(head, MAGIC, sizeof MAGIC) != 0 || Get64(head + 8) != key) return std::nullopt;
   if (Get64(head + 24) != file.size() - HEADER) return std::nullopt;
