@@ -1,7 +1,9 @@
 // Start-up as a player meets it: the built program run to its first frame and out again, each
-// run with a fresh data folder. Headless always; in a window when there is a display. The program
-// is the one built beside this benchmark (../strikebar), or STRIKEBAR_PROGRAM. Beside it, when LÖVE
-// is installed, the floor a window's start is held against: LÖVE's empty project to its first frame.
+// run with a fresh data folder. Headless always; in a window when there is a display, once from
+// nothing (the first start after an install or an update) and once with the cache folder the
+// runs before left (every later start). The program is the one built beside this benchmark
+// (../strikebar), or STRIKEBAR_PROGRAM. Beside it, when LÖVE is installed, the floor a window's
+// start is held against: LÖVE's empty project to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -48,19 +50,32 @@ int Run(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void StartToFirstFrame(benchmark::State& state, bool window) {
+// Everything of the data folder but its cache folder, which a later start keeps.
+void RemoveAllBut(const fs::path& data, const std::string& kept) {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(data, ec))
+    if (e.path().filename() != kept) fs::remove_all(e.path(), ec);
+}
+
+enum class Start { Headless, WindowCold, WindowWarm };
+
+void StartToFirstFrame(benchmark::State& state, Start start) {
+  bool window = start != Start::Headless;
   if (window && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display (DISPLAY is unset)");
     return;
   }
   std::string program = Program();
   fs::path data = fs::temp_directory_path() / ("strikebar-startup-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  std::vector<std::string> args{program, "--frames", "1", "--data-dir", data.string()};
+  if (!window) args.push_back("--headless");
+  if (start == Start::WindowWarm) Run(args);  // leaves the cache the timed runs start from
   for (auto _ : state) {
     state.PauseTiming();
-    fs::remove_all(data);
+    if (start == Start::WindowWarm) RemoveAllBut(data, "cache");
+    else fs::remove_all(data);
     state.ResumeTiming();
-    std::vector<std::string> args{program, "--frames", "1", "--data-dir", data.string()};
-    if (!window) args.push_back("--headless");
     if (int status = Run(args); status != 0) {
       state.SkipWithError((program + " exited with " + std::to_string(status)).c_str());
       break;
@@ -101,8 +116,9 @@ void EmptyLoveProject(benchmark::State& state) {
   fs::remove_all(project);
 }
 
-BENCHMARK_CAPTURE(StartToFirstFrame, headless, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK_CAPTURE(StartToFirstFrame, window, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(StartToFirstFrame, headless, Start::Headless)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(StartToFirstFrame, window_cold, Start::WindowCold)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(StartToFirstFrame, window_warm, Start::WindowWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(EmptyLoveProject)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StartupStamp.h"
 #include "platform/core/World.h"
 #include "platform/http/ProcessHttpClient.h"
 #include "platform/input/Input.h"
@@ -108,6 +109,7 @@ void FinishRun(RunState& r) {
   if (r.options.summary == "json") PrintSummary(world, r.hooks, r.recorder.get());
   // The run went on for the player's sake, but what was asked of it was not done.
   if ((r.recorder && r.recorder->Failed()) || r.screenshotFailed) r.exitStatus = 1;
+  StartupStamp("finished");
 }
 
 // ---------------------------------------------------------------- start-up, step by step
@@ -215,10 +217,13 @@ void ConnectNetwork(RunState& r) {
 std::optional<int> StartRun(RunState& r) {
   const AppOptions& o = r.options;
   if (auto code = OpenSettingsAndProgress(r)) return code;
+  StartupStamp("settings and progress");
   uint64_t seed = SeedRandom(o);
   RuntimeOptions ro = MakeWorld(r);
+  StartupStamp("game files");
   CalendarStart clock = StartCalendarClock(r);
   if (!AttachDriver(r)) return 1;
+  StartupStamp("driver");
   std::string scene = SceneName(o.scene);
   if (scene.empty()) {
     std::fprintf(stderr, "--scene: no scene with build index %s (0 menu, 1 match, 2 tutorial)\n", o.scene.c_str());
@@ -228,6 +233,7 @@ std::optional<int> StartRun(RunState& r) {
   if (r.player) r.driver->SetLiveInput(false);
   ConnectNetwork(r);
   r.world->GetSystem<SceneManager>()->LoadNow(*r.world, scene);
+  StartupStamp("scene");
   // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
   r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), r.player.get(), [&r] { r.settings.ThrowIfFaulty(); },
             &r.screenshotFailed};
@@ -279,7 +285,9 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
   std::unique_ptr<ReplayPlayer> player;
   if (auto code = PrepareReplay(options, player)) return *code;
   try {
-    return Run(options, std::move(player), hooks);
+    int status = Run(options, std::move(player), hooks);
+    StartupStamp("closed");
+    return status;
   } catch (const ContentError& e) {
     return ReportContentError(e);
   }

@@ -6,7 +6,9 @@
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/sdl/SdlMixer.h"
+#include "platform/audio/LateMixer.h"
+#include "platform/audio/sdl/SdlMixerOpening.h"
+#include "platform/core/StartupStamp.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/Application.h"
@@ -21,12 +23,17 @@ WindowDriver::~WindowDriver() { Application::SetUrlOpener(nullptr); }
 
 void WindowDriver::Attach(World& world) {
   if (auto* render = world.GetSystem<RenderSystem>()) render->SetBackend(&window_->Backend());
-  // With no audio device the game stays on the silent mixer (Open has logged why).
-  if (auto* audio = world.GetSystem<AudioSystem>())
-    if (auto mixer = SdlMixer::Open()) {
-      audio->SetMixer(std::move(mixer));
-      AudioSystem::Catalogue().RenderInBackground();
-    }
+  // The device is still opening: the voices wait on a silent stand-in until it is there. With no
+  // device the game stays silent (the opening has logged why).
+  std::shared_ptr<SdlMixerOpening> opening = window_->AudioOpening();
+  auto* audio = world.GetSystem<AudioSystem>();
+  if (!audio || !opening) return;
+  audio->SetMixer(std::make_unique<LateMixer>([opening]() -> std::optional<std::unique_ptr<Mixer>> {
+    std::optional<std::unique_ptr<Mixer>> device = opening->Poll();
+    // Rendering starts before the voices move over, so none of them is rendered on this thread.
+    if (device && *device) AudioSystem::Catalogue().RenderInBackground();
+    return device;
+  }));
 }
 
 bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, liveInput_); }
@@ -34,6 +41,7 @@ bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, 
 void WindowDriver::Step(World& world, bool screenshot) {
   window_->Backend().KeepFrames(screenshot);  // only a frame to be read back pays for the copy
   world.Step(StepOr(window_->MeasureFrame()));
+  if (world.GetTime().frame == 1) StartupStamp("first frame");
   window_->PaceFrame();
 }
 

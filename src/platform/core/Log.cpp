@@ -2,10 +2,14 @@
 #include "platform/core/Log.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace platform {
 namespace {
+// Workers write too (the audio device opening, the pictures' threads), so each message is
+// written whole under the lock.
 struct LogState {
+  std::mutex lock;
   std::vector<std::string> lines;
   FILE* file = nullptr;
   bool verbose = false;
@@ -26,6 +30,7 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
+  std::lock_guard<std::mutex> hold(s.lock);
   if (s.lines.size() >= MAX_LINES) s.lines.erase(s.lines.begin(), s.lines.begin() + MAX_LINES / 2);
   s.lines.emplace_back(message);
   if (level == LogLevel::Error) ++s.errors;
@@ -41,16 +46,23 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::OpenFile(const std::string& path) {
   CloseFile();
-  State().file = std::fopen(path.c_str(), "a");
-  if (!State().file) Warning("cannot open log file " + path + "; logging to memory only");
+  bool opened;
+  {
+    std::lock_guard<std::mutex> hold(State().lock);
+    State().file = std::fopen(path.c_str(), "a");
+    opened = State().file != nullptr;
+  }
+  if (!opened) Warning("cannot open log file " + path + "; logging to memory only");
 }
 
 void Log::CloseFile() {
+  std::lock_guard<std::mutex> hold(State().lock);
   if (State().file) std::fclose(State().file);
   State().file = nullptr;
 }
 
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+bool Log::Verbose() { return State().verbose; }
 const std::vector<std::string>& Log::Lines() { return State().lines; }
 void Log::Clear() {
   State().lines.clear();

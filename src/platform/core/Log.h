@@ -24,6 +24,7 @@ class Log {
   static void OpenFile(const std::string& path);
   static void CloseFile();
   static void SetVerbose(bool verbose);
+  static bool Verbose();
 
   // The in-memory copy: every message since the last Clear(), without level prefixes.
   static const std::vector<std::string>& Lines();

@@ -1,29 +1,15 @@
 // libcurl GET with a body cap: the write callback stops the transfer once enough has arrived.
 #include "platform/http/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/http/CurlLibrary.h"
 
 namespace platform {
 namespace {
-
-// Initialised once, before the first request; cleaned up at exit so leak checkers stay quiet.
-struct CurlGlobal {
-  CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-  ~CurlGlobal() {
-    if (code == CURLE_OK) curl_global_cleanup();
-  }
-};
-
-bool CurlReady() {
-  static CurlGlobal global;
-  return global.code == CURLE_OK;
-}
 
 struct Sink {
   std::string body;
@@ -56,7 +42,8 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
 
 HttpResponse Failure(std::string error) { return HttpResponse{false, 0, "", std::move(error)}; }
 
-void SetOptions(CURL* curl, const std::string& url, Sink& sink, long connectMs, long totalMs) {
+void SetOptions(const CurlLibrary& lib, CURL* curl, const std::string& url, Sink& sink, long connectMs, long totalMs) {
+  auto curl_easy_setopt = lib.easySetopt;
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -96,23 +83,24 @@ HttpResponse CurlHttpClient::Get(const std::string& url, size_t maxBytes) {
 }
 
 HttpResponse CurlHttpClient::Perform(const std::string& url, size_t maxBytes) const {
-  if (!CurlReady()) return Failure("libcurl could not be initialised");
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  const CurlLibrary* lib = CurlLibrary::Get();
+  if (!lib) return Failure(CurlLibrary::Error());
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(lib->easyInit(), lib->easyCleanup);
   if (!curl) return Failure("libcurl could not create a request");
 
   Sink sink;
   sink.maxBytes = maxBytes;
   char errorText[CURL_ERROR_SIZE] = {};
-  SetOptions(curl.get(), url, sink, connectTimeoutMs_, totalTimeoutMs_);
-  curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, errorText);
+  SetOptions(*lib, curl.get(), url, sink, connectTimeoutMs_, totalTimeoutMs_);
+  lib->easySetopt(curl.get(), CURLOPT_ERRORBUFFER, errorText);
 
-  CURLcode code = curl_easy_perform(curl.get());
+  CURLcode code = lib->easyPerform(curl.get());
   long status = 0;
-  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  lib->easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
   bool finished = code == CURLE_OK || (code == CURLE_WRITE_ERROR && sink.capped);
   if (finished && status > 0) return HttpResponse{true, status, std::move(sink.body), ""};
   if (finished) return Failure("no HTTP status line in the response");
-  return Failure(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+  return Failure(errorText[0] != '\0' ? errorText : lib->easyStrerror(code));
 }
 
 }  // namespace platform

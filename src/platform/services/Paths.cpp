@@ -53,6 +53,11 @@ std::string Paths::StateDir() {
   return XdgDir("XDG_STATE_HOME", ".local/state");
 }
 
+std::string Paths::CacheDir() {
+  if (!DataDirOverride().empty()) return (fs::path(DataDirOverride()) / "cache").string();
+  return XdgDir("XDG_CACHE_HOME", ".cache");
+}
+
 std::string Paths::ConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config"); }
 
 std::string Paths::AssetsDir() {

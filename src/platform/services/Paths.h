@@ -11,6 +11,9 @@ class Paths {
   static std::string DataDir();
   // $XDG_STATE_HOME/strikebar (default ~/.local/state/strikebar), or the --data-dir override.
   static std::string StateDir();
+  // $XDG_CACHE_HOME/strikebar (default ~/.cache/strikebar), or cache/ in the --data-dir override:
+  // what can be made again, kept to make the next start quicker.
+  static std::string CacheDir();
   // $XDG_CONFIG_HOME/strikebar (default ~/.config/strikebar).
   static std::string ConfigDir();
   // $STRIKEBAR_ASSETS, else the first data folder of FindInstalledData (beside the executable,

@@ -4,8 +4,10 @@
 #include "platform/app/sdl/WindowManagerCheck.h"
 #include "platform/app/sdl/WindowSafeArea.h"
 #include "platform/core/Log.h"
+#include "platform/core/StartupStamp.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/sdl/AtlasJob.h"
 #include "platform/render/sdl/SpritePictures.h"
 #include "platform/render/sdl/SurfaceConvert.h"
 #include "platform/services/Application.h"
@@ -42,6 +44,7 @@ bool SdlWindow::HasDisplay() {
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
+  if (audio_) audio_->Wait();  // SDL's subsystems start and stop one thread at a time
   backend_.reset();  // textures before their renderer, the renderer before its window
   renderer_.reset();
   window_.reset();
@@ -52,14 +55,21 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const s
                                            std::string& error) {
   // The pictures are made while the window and its context open, which take as long.
   auto text = std::make_unique<TextRenderer>(options.fontPath);
-  SpritePictureJob pictures(sprites, *text);
+  AtlasJob atlas(sprites, *text, options.fontPath, options.atlasCache, SpriteAtlas::ATLAS_PAGE_SIZE);
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   if (!w->Create(options, error)) return nullptr;
-  w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), pictures.Take(), std::move(text));
+  AtlasLayout layout = atlas.Take();
+  StartupStamp(atlas.FromCache() ? "sprite atlas read" : "sprite atlas made");
+  if (SpriteAtlas::Fits(w->renderer_.get(), layout))
+    w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), layout, std::move(text));
+  else {  // a renderer with smaller textures than any desktop's: packed again for it
+    std::vector<NamedImage> pictures = MakeSpritePictures(sprites, *text);
+    w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), pictures, std::move(text));
+  }
+  StartupStamp("atlas uploaded");
   w->RefreshSizes(nullptr);
   w->StartLimiter(options.fps);
-  if (!options.icon.Empty())
-    if (SurfacePtr icon = SurfaceFromImage(options.icon)) SDL_SetWindowIcon(w->window_.get(), icon.get());
+  w->SetIcon(options.icon);
   if (options.fullscreen) w->SetFullscreen(true);
   return w;
 }
@@ -75,6 +85,8 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = std::string("no display could be opened (only SDL's ") + SDL_GetCurrentVideoDriver() + " driver started)";
     return false;
   }
+  StartupStamp("video");
+  if (options.audio) audio_ = std::make_shared<SdlMixerOpening>();
   // Fullscreen is switched on after creation, the same way F11 does it.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   int width = options.width > 0 ? options.width : 1280, height = options.height > 0 ? options.height : 720;
@@ -83,6 +95,7 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = std::string("the window could not be made (") + SDL_GetError() + ")";
     return false;
   }
+  StartupStamp("window");
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rflags));
   accelerated_ = renderer_ != nullptr;
@@ -94,6 +107,7 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = std::string("no renderer could be made for the window (") + SDL_GetError() + ")";
     return false;
   }
+  StartupStamp("renderer");
   return true;
 }
 
@@ -121,6 +135,11 @@ void SdlWindow::RefreshSizes(Input* input) {
     input->SetSafeInsets(WindowSafeInsets(window_.get(), drawableWidth_, ww));
     sizesDirty_ = false;
   }
+}
+
+void SdlWindow::SetIcon(const RgbaImage& icon) {
+  if (icon.Empty()) return;
+  if (SurfacePtr s = SurfaceFromImage(icon)) SDL_SetWindowIcon(window_.get(), s.get());
 }
 
 void SdlWindow::SetFullscreen(bool on) {

@@ -11,6 +11,7 @@
 #include "platform/app/sdl/FrameTimer.h"
 #include "platform/app/sdl/GamepadSet.h"
 #include "platform/app/sdl/SdlEventTranslator.h"
+#include "platform/audio/sdl/SdlMixerOpening.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteDesc.h"
 #include "platform/render/sdl/SdlHandles.h"
@@ -28,7 +29,9 @@ struct WindowOptions {
   int fps = 0;                     // frame limiter; 0: the display's rate when there is no vsync
   std::string title = "Strikebar";
   std::string fontPath = TextRenderer::DefaultFont();
-  RgbaImage icon;                  // the window's icon; none when empty
+  RgbaImage icon;                  // the window's icon; none when empty (SetIcon gives one later)
+  std::string atlasCache;          // the file the sprite atlas is kept in between runs; none when empty
+  bool audio = false;               // open the audio device on a thread while the window opens
 };
 
 class SdlWindow {
@@ -38,6 +41,8 @@ class SdlWindow {
   // SDL falls back to its offscreen driver when no display is reachable; that (or the dummy
   // driver) counts only when asked for by name (SDL_VIDEODRIVER), as the tests do.
   static bool ShowsWindows(const char* driver, const char* requested);
+  // How `error` begins when there is no display at all.
+  static constexpr const char* NO_DISPLAY = "no display";
   // Null with `error` set when no window or renderer can be made. Throws ContentError when the
   // font cannot be opened (the program then exits with status 2).
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, const std::vector<SpriteDesc>& sprites,
@@ -59,7 +64,10 @@ class SdlWindow {
   void Present(const DrawList& list) { backend_->Present(list); }
   bool Screenshot(const std::string& pngPath) { return backend_->Screenshot(pngPath); }
   SdlRenderBackend& Backend() { return *backend_; }
+  // The audio device being opened (when asked for); it is waited for before the video stops.
+  const std::shared_ptr<SdlMixerOpening>& AudioOpening() const { return audio_; }
 
+  void SetIcon(const RgbaImage& icon);
   void SetFullscreen(bool on);
   bool Fullscreen() const { return fullscreen_; }
   int DrawableWidth() const { return drawableWidth_; }
@@ -78,6 +86,7 @@ class SdlWindow {
 
   std::unique_ptr<VideoSession> session_;
   GamepadSet pads_;
+  std::shared_ptr<SdlMixerOpening> audio_;
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<SdlRenderBackend> backend_;

@@ -26,6 +26,9 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::vector<SpriteDesc>& spri
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures, TextRenderer& text)
     : renderer_(renderer), atlas_(renderer, pictures), texts_(renderer, text) {}
 
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const AtlasLayout& atlas, TextRenderer& text)
+    : renderer_(renderer), atlas_(renderer, atlas), texts_(renderer, text) {}
+
 void SdlDrawer::Draw(const DrawList& list) {
   Clear(list);
   DrawRange(list, 0, list.commands.size());

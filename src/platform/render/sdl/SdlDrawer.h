@@ -21,6 +21,7 @@ class SdlDrawer {
   // The catalogue's sprites are rasterised here, words with `text`.
   SdlDrawer(SDL_Renderer* renderer, const std::vector<SpriteDesc>& sprites, TextRenderer& text);
   SdlDrawer(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures, TextRenderer& text);
+  SdlDrawer(SDL_Renderer* renderer, const AtlasLayout& atlas, TextRenderer& text);
   // Clears with the list's colour and draws its commands in order, y flipped against the
   // list's own height (a renderer scale maps that onto a target of another size).
   void Draw(const DrawList& list);

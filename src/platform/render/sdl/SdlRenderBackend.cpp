@@ -18,6 +18,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<Nam
                                    std::unique_ptr<TextRenderer> text)
     : renderer_(renderer), text_(std::move(text)), drawer_(renderer, pictures, *text_) {}
 
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const AtlasLayout& atlas, std::unique_ptr<TextRenderer> text)
+    : renderer_(renderer), text_(std::move(text)), drawer_(renderer, atlas, *text_) {}
+
 bool SdlRenderBackend::EnsureFrame(int width, int height) {
   if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
   frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));

@@ -29,6 +29,8 @@ class SdlRenderBackend : public RenderBackend {
                    const std::string& fontPath = TextRenderer::DefaultFont());
   // Pictures made with this font, which the backend keeps.
   SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures, std::unique_ptr<TextRenderer> text);
+  // An atlas packed beforehand (it must fit the renderer: SpriteAtlas::Fits), with its font.
+  SdlRenderBackend(SDL_Renderer* renderer, const AtlasLayout& atlas, std::unique_ptr<TextRenderer> text);
   ~SdlRenderBackend() override = default;
 
   void Present(const DrawList& list) override;

@@ -6,8 +6,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/SpriteCatalogue.h"
-#include "platform/render/sdl/AtlasPacker.h"
-#include "platform/render/sdl/SurfaceConvert.h"
 
 namespace platform {
 namespace {
@@ -29,20 +27,6 @@ void CopyWithMargin(SDL_Surface* page, const RgbaImage& image, SDL_Point at) {
       dst[3] = inside ? src[3] : 0;
     }
   }
-}
-
-bool Opaque(const RgbaImage& image) {
-  if (image.Empty()) return false;
-  for (size_t i = 3; i < image.pixels.size(); i += 4)
-    if (image.pixels[i] != 255) return false;
-  return true;
-}
-
-bool White(const RgbaImage& image) {
-  if (image.Empty()) return false;
-  for (uint8_t v : image.pixels)
-    if (v != 255) return false;
-  return true;
 }
 
 int PageLimit(SDL_Renderer* renderer) {
@@ -69,46 +53,33 @@ SurfacePtr SpriteAtlas::BuildPage(int width, int height, const std::vector<const
   return page;
 }
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& images) {
-  std::unordered_map<std::string, size_t> last;
-  for (size_t i = 0; i < images.size(); ++i) {
-    if (last.count(images[i].name)) Log::Warning("sprite '" + images[i].name + "' is described twice; the last one is used");
-    last[images[i].name] = i;
-  }
-  std::vector<AtlasPacker::Size> sizes;
-  for (size_t i = 0; i < images.size(); ++i) {
-    bool kept = last[images[i].name] == i;
-    sizes.push_back({kept ? images[i].image.width : 0, kept ? images[i].image.height : 0});
-  }
-  AtlasPacker packer(PageLimit(renderer), MARGIN);
-  std::vector<AtlasPacker::Placement> placed = packer.Pack(sizes);
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& images)
+    : SpriteAtlas(renderer, AtlasLayout::Make(images, PageLimit(renderer))) {}
 
-  for (size_t p = 0; p < packer.Pages().size(); ++p) {
-    const AtlasPacker::Page& size = packer.Pages()[p];
-    std::vector<const RgbaImage*> onPage;
-    std::vector<SDL_Point> positions;
-    std::vector<size_t> which;
-    for (size_t i = 0; i < images.size(); ++i) {
-      if (placed[i].page != static_cast<int>(p) || last[images[i].name] != i) continue;
-      onPage.push_back(&images[i].image);
-      positions.push_back({placed[i].x, placed[i].y});
-      which.push_back(i);
-    }
-    SurfacePtr surface = BuildPage(size.width, size.height, onPage, positions);
-    TexturePtr texture = TextureFromSurface(renderer, surface.get());
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const AtlasLayout& layout) {
+  std::vector<SDL_Texture*> textures;
+  for (size_t p = 0; p < layout.pages.size(); ++p) {
+    SDL_Surface* surface = layout.pages[p].get();
+    // In the pages' own format: an OpenGL renderer then copies the rows as they are, where the
+    // window's native format had each pixel reordered, on the way and again in the driver.
+    TexturePtr texture(SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
+    textures.push_back(texture.get());
     if (!texture) {
       Log::Error(std::string("sprite atlas page ") + std::to_string(p) + " could not be made: " + SDL_GetError());
       continue;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    for (size_t k = 0; k < which.size(); ++k) {
-      const NamedImage& n = images[which[k]];
-      entries_[n.name] = {texture.get(), {positions[k].x, positions[k].y, n.image.width, n.image.height}, surface->w,
-                          surface->h, Opaque(n.image), White(n.image)};
-    }
     pages_.push_back(std::move(texture));
   }
+  for (const AtlasLayout::Entry& e : layout.entries) {
+    if (e.page < 0 || static_cast<size_t>(e.page) >= textures.size() || !textures[static_cast<size_t>(e.page)]) continue;
+    SDL_Surface* surface = layout.pages[static_cast<size_t>(e.page)].get();
+    entries_[e.name] = {textures[static_cast<size_t>(e.page)], e.rect, surface->w, surface->h, e.opaque, e.white};
+  }
 }
+
+bool SpriteAtlas::Fits(SDL_Renderer* renderer, const AtlasLayout& layout) { return layout.pageSize <= PageLimit(renderer); }
 
 const SpriteAtlas::Entry* SpriteAtlas::Find(const std::string& name) const {
   auto it = entries_.find(name);

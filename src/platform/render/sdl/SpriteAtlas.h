@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/sdl/AtlasLayout.h"
 #include "platform/render/sdl/RgbaImage.h"
 #include "platform/render/sdl/SdlHandles.h"
 
@@ -27,6 +28,9 @@ class SpriteAtlas {
 
   // Pages that cannot be made are logged; their sprites are then unknown to Find.
   SpriteAtlas(SDL_Renderer* renderer, const std::vector<NamedImage>& images);
+  // Uploads pages packed beforehand (elsewhere); they must fit the renderer (Fits).
+  SpriteAtlas(SDL_Renderer* renderer, const AtlasLayout& layout);
+  static bool Fits(SDL_Renderer* renderer, const AtlasLayout& layout);
   const Entry* Find(const std::string& name) const;
   // The same by the sprite's index in the global catalogue: a lookup by name the first time
   // only (again after the catalogue changes).
