@@ -94,7 +94,7 @@ BoxCollider2D* AddBox(Arena& a, const char* name, Vec2 at, Vec2 size, Color colo
   box->SetLayer(layer);
   if (a.render) {
     auto* r = o->AddComponent<SpriteRenderer>();
-    r->sprite = "box";
+    r->sprite = "arenaRect";
     r->size = size;
     r->color = color;
   }
@@ -153,7 +153,7 @@ void Spawn(Arena& a) {
   p->target = a.fighters[1 - src];
   if (a.render) {
     p->look = o->AddComponent<SpriteRenderer>();
-    p->look->sprite = "box";
+    p->look->sprite = "arenaRect";
     p->look->size = {0.3f, 0.3f};
     p->look->color = FLAG_OFF;
   }
@@ -183,6 +183,12 @@ int main() {
   std::unique_ptr<SdlWindow> window;
   Text* label = nullptr;
   if (render) {
+    // The workload's filled rectangles: hard-edged quads of one colour, as it asks.
+    SpriteDesc rect;
+    rect.name = "arenaRect";
+    rect.shape = SpriteShape::Rect;
+    rect.width = rect.height = 16;
+    SpriteCatalogue::Global().Add(rect);
     WindowOptions wo;
     wo.title = "arena";
     wo.vsync = false;

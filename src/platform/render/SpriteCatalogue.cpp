@@ -45,6 +45,17 @@ void SpriteCatalogue::LoadJson(const nlohmann::json& root, const std::string& fi
   generation_ = NextGeneration();
 }
 
+void SpriteCatalogue::Add(const SpriteDesc& sprite) {
+  auto it = byName_.find(sprite.name);
+  if (it != byName_.end()) {
+    sprites_[it->second] = sprite;
+  } else {
+    byName_[sprite.name] = sprites_.size();
+    sprites_.push_back(sprite);
+  }
+  generation_ = NextGeneration();
+}
+
 uint64_t SpriteCatalogue::NextGeneration() {
   static uint64_t last = 0;
   return ++last;

@@ -23,6 +23,8 @@ class SpriteCatalogue {
   void LoadFile(const std::string& path);
   void LoadJson(const nlohmann::json& root, const std::string& file);
   void Clear();
+  // One sprite more, made by a program rather than read (a description of the same name is replaced).
+  void Add(const SpriteDesc& sprite);
 
   bool Loaded() const { return loaded_; }
   const std::string& File() const { return file_; }

@@ -11,6 +11,8 @@ namespace platform {
 // Geometry of each shape inside its width x height picture (y up, centre (w/2, h/2)):
 //   Circle     ellipse touching the four edges
 //   Box        the whole rectangle
+//   Rect       the whole rectangle in the fill colour, drawn as a plain filled quad with hard
+//              edges (never filtered against its picture's margin), wherever it lands
 //   RoundedBox rectangle with corners of cornerRadius pixels
 //   Capsule    rectangle whose short sides are half circles (radius min(w, h) / 2)
 //   Ring       the Circle's outline, thickness pixels wide, inside the edge
@@ -34,7 +36,7 @@ namespace platform {
 // the outline colour; the shape is filled with `fill` inside it.
 enum class SpriteShape {
   Circle, Box, RoundedBox, Capsule, Ring, Triangle, Star, Burst, Glow, Arrow, Gradient,
-  Diamond, Cross, Check, Word, Puppet
+  Diamond, Cross, Check, Word, Puppet, Rect
 };
 
 struct SpriteDesc {

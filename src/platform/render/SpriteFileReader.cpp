@@ -24,6 +24,7 @@ const std::vector<KindInfo>& Kinds() {
   static const std::vector<KindInfo> kinds = {
       {"circle", SpriteShape::Circle, {}},
       {"box", SpriteShape::Box, {}},
+      {"rect", SpriteShape::Rect, {}},
       {"roundedBox", SpriteShape::RoundedBox, {"cornerRadius"}},
       {"capsule", SpriteShape::Capsule, {}},
       {"ring", SpriteShape::Ring, {"thickness"}},

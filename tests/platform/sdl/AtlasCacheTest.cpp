@@ -45,6 +45,10 @@ std::vector<SpriteDesc> CacheSprites() {
   plain.height = 12;
   plain.fill = {1, 1, 1, 1};
   sprites.push_back(plain);
+  SpriteDesc rect = plain;  // drawn as a filled quad: the atlas must say so after a reload too
+  rect.name = "rect";
+  rect.shape = SpriteShape::Rect;
+  sprites.push_back(rect);
   return sprites;
 }
 
@@ -75,6 +79,7 @@ void ExpectSameLayout(const AtlasLayout& a, const AtlasLayout& b) {
     EXPECT_TRUE(SDL_RectEquals(&a.entries[i].rect, &b.entries[i].rect)) << a.entries[i].name;
     EXPECT_EQ(a.entries[i].opaque, b.entries[i].opaque) << a.entries[i].name;
     EXPECT_EQ(a.entries[i].white, b.entries[i].white) << a.entries[i].name;
+    EXPECT_EQ(a.entries[i].hardEdged, b.entries[i].hardEdged) << a.entries[i].name;
   }
 }
 
@@ -86,7 +91,7 @@ TEST(AtlasCache, ReadsBackWhatWasWritten) {
   AtlasLayout made = MadeFresh(sprites, 64);  // small pages, so there are several
   ASSERT_GT(made.pages.size(), 1u);
   ASSERT_EQ(made.entries.size(), sprites.size());
-  ASSERT_TRUE(made.entries.back().opaque && made.entries.back().white);
+  ASSERT_TRUE(made.entries.back().hardEdged);
   ASSERT_TRUE(AtlasCache::Write(tmp.File("atlas"), 42, made));
   std::optional<AtlasLayout> read = AtlasCache::Read(tmp.File("atlas"), 42);
   ASSERT_TRUE(read);

@@ -1,6 +1,7 @@
 // File layout (little-endian): "SBATLAS2", key, contents hash, contents size (8 bytes each),
 // then the contents: page size, page count, each page's width, height and RGBA32 rows, entry
-// count, each entry's name length, name, page, x, y, width, height and flags (1 opaque, 2 white;
+// count, each entry's name length, name, page, x, y, width, height and flags (1 opaque, 2 white,
+// 4 hard-edged;
 // 4 bytes each but the name).
 #include "platform/render/sdl/AtlasCache.h"
 
@@ -187,7 +188,8 @@ std::optional<AtlasLayout> AtlasCache::Read(const std::string& path, uint64_t ke
     uint32_t flags = r.U32();
     e.opaque = flags & 1u;
     e.white = flags & 2u;
-    if (!r.ok || flags > 3u || e.page < 0 || static_cast<uint32_t>(e.page) >= pages) return std::nullopt;
+    e.hardEdged = flags & 4u;
+    if (!r.ok || flags > 7u || e.page < 0 || static_cast<uint32_t>(e.page) >= pages) return std::nullopt;
     const SDL_Surface* page = layout.pages[static_cast<size_t>(e.page)].get();
     if (e.rect.x < 0 || e.rect.y < 0 || e.rect.w < 0 || e.rect.h < 0 || e.rect.x > page->w - e.rect.w ||
         e.rect.y > page->h - e.rect.h)
@@ -216,7 +218,7 @@ bool AtlasCache::Write(const std::string& path, uint64_t key, const AtlasLayout&
     Put32(out, static_cast<uint32_t>(e.name.size()));
     out.insert(out.end(), e.name.begin(), e.name.end());
     for (int v : {e.page, e.rect.x, e.rect.y, e.rect.w, e.rect.h}) Put32(out, static_cast<uint32_t>(v));
-    Put32(out, (e.opaque ? 1u : 0u) | (e.white ? 2u : 0u));
+    Put32(out, (e.opaque ? 1u : 0u) | (e.white ? 2u : 0u) | (e.hardEdged ? 4u : 0u));
   }
   Hasher h;
   h.Add(out.data() + HEADER, out.size() - HEADER);

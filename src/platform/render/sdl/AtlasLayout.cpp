@@ -62,7 +62,7 @@ AtlasLayout AtlasLayout::Make(const std::vector<NamedImage>& images, int pageSiz
     for (size_t k = 0; k < which.size(); ++k) {
       const NamedImage& n = images[which[k]];
       layout.entries.push_back({n.name, index, {positions[k].x, positions[k].y, n.image.width, n.image.height},
-                                Opaque(n.image), White(n.image)});
+                                Opaque(n.image), White(n.image), n.hardEdged});
     }
     layout.pages.push_back(std::move(page));
   }

@@ -18,6 +18,7 @@ struct AtlasLayout {
     SDL_Rect rect{};  // the picture on its page
     bool opaque = false;  // every pixel of the picture fully opaque
     bool white = false;   // and plain white: a quad of it inside its edges is its tint
+    bool hardEdged = false;  // see NamedImage
   };
 
   int pageSize = 0;              // the largest page side it was packed for

@@ -61,7 +61,7 @@ std::string Geometry(const SpriteDesc& d, Vec2 at) {
   std::string box = "x=\"" + Num(at.x - w / 2) + "\" y=\"" + Num(at.y - h / 2) + "\" width=\"" + Num(w) +
                     "\" height=\"" + Num(h) + "\"";
   switch (d.shape) {
-    case SpriteShape::Box: case SpriteShape::Gradient: return "<rect " + box + "/>";
+    case SpriteShape::Box: case SpriteShape::Rect: case SpriteShape::Gradient: return "<rect " + box + "/>";
     case SpriteShape::RoundedBox: return "<rect " + box + " rx=\"" + Num(Clamp(d.cornerRadius, 0, std::min(w, h) / 2)) + "\"/>";
     case SpriteShape::Capsule: return "<rect " + box + " rx=\"" + Num(std::min(w, h) / 2) + "\"/>";
     case SpriteShape::Circle: case SpriteShape::Glow: case SpriteShape::Ring:

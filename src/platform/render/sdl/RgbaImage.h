@@ -38,6 +38,7 @@ struct RgbaImage {
 struct NamedImage {
   std::string name;
   RgbaImage image;
+  bool hardEdged = false;  // a Rect: drawn as a filled quad of its colour, not from the picture
 };
 
 }  // namespace platform

@@ -126,6 +126,7 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, const Target& target) {
     SDL_RenderGeometry(renderer_, e->texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
     return;
   }
+  if (e->hardEdged) return DrawFilled(c, *e, height);
   SpriteBlit b = OpaqueBlit(c, *e, target);
   bool blend = !b.visible;
   if (blend) b = ComputeBlit(c, e->rect, height);
@@ -142,6 +143,40 @@ void SdlDrawer::DrawSprite(const DrawCommand& c, const Target& target) {
   if (!blend) SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_NONE);
   if (b.angle == 0 && b.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, e->texture, &b.source, &b.dest);
   else SDL_RenderCopyExF(renderer_, e->texture, &b.source, &b.dest, b.angle, &b.pivot, b.flip);
+}
+
+// A Rect is its colour times the tint over the whole quad, its edges hard wherever it lands.
+void SdlDrawer::DrawFilled(const DrawCommand& c, const SpriteAtlas::Entry& e, float height) {
+  SpriteBlit b = ComputeBlit(c, e.rect, height);
+  if (!b.visible) return;
+  SDL_Color tint = ToSdl(c.tint);
+  auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+  SDL_Color colour{times(e.colour.r, tint.r), times(e.colour.g, tint.g), times(e.colour.b, tint.b),
+                   times(e.colour.a, tint.a)};
+  SDL_SetRenderDrawBlendMode(renderer_, c.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                        : colour.a == 255             ? SDL_BLENDMODE_NONE
+                                                                      : SDL_BLENDMODE_BLEND);
+  if (b.angle == 0) {
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(renderer_, &b.dest);
+    return;
+  }
+  // Turned about the command's centre, clockwise on a y-down target, as SDL turns a copy.
+  double r = b.angle * DEG2RAD, cs = std::cos(r), sn = std::sin(r);
+  double px = b.dest.x + b.pivot.x, py = b.dest.y + b.pivot.y;
+  const double corners[4][2] = {{b.dest.x, b.dest.y},
+                                {b.dest.x + b.dest.w, b.dest.y},
+                                {b.dest.x + b.dest.w, b.dest.y + b.dest.h},
+                                {b.dest.x, b.dest.y + b.dest.h}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    double dx = corners[i][0] - px, dy = corners[i][1] - py;
+    v[i].position = {static_cast<float>(px + dx * cs - dy * sn), static_cast<float>(py + dx * sn + dy * cs)};
+    v[i].color = colour;
+    v[i].tex_coord = {0, 0};
+  }
+  const int triangles[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, triangles, 6);
 }
 
 void SdlDrawer::DrawText(const DrawCommand& c, float height) {

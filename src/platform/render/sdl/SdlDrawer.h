@@ -52,6 +52,7 @@ class SdlDrawer {
   void FindCovers(const DrawList& list, size_t begin, size_t end, const Target& target);
   bool Covered(const DrawCommand& command, size_t index, const Target& target) const;
   void DrawSprite(const DrawCommand& command, const Target& target);
+  void DrawFilled(const DrawCommand& command, const SpriteAtlas::Entry& entry, float height);
   void DrawText(const DrawCommand& command, float height);
   void Prepare(SDL_Texture* texture, const DrawCommand& command, bool viaVertices);
 

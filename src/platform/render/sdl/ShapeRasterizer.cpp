@@ -99,7 +99,7 @@ float ShapeRasterizer::Distance(const SpriteDesc& d, Vec2 p) {
   Vec2 half{static_cast<float>(d.width) * 0.5f, static_cast<float>(d.height) * 0.5f};
   float shortHalf = std::min(half.x, half.y);
   switch (d.shape) {
-    case SpriteShape::Box: case SpriteShape::Gradient: return BoxDistance(p, half, 0);
+    case SpriteShape::Box: case SpriteShape::Rect: case SpriteShape::Gradient: return BoxDistance(p, half, 0);
     case SpriteShape::RoundedBox: return BoxDistance(p, half, Clamp(d.cornerRadius, 0, shortHalf));
     case SpriteShape::Capsule: return BoxDistance(p, half, shortHalf);
     case SpriteShape::Circle: case SpriteShape::Glow: return EllipseDistance(p, half);

@@ -75,7 +75,13 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const AtlasLayout& layout) {
   for (const AtlasLayout::Entry& e : layout.entries) {
     if (e.page < 0 || static_cast<size_t>(e.page) >= textures.size() || !textures[static_cast<size_t>(e.page)]) continue;
     SDL_Surface* surface = layout.pages[static_cast<size_t>(e.page)].get();
-    entries_[e.name] = {textures[static_cast<size_t>(e.page)], e.rect, surface->w, surface->h, e.opaque, e.white};
+    Entry& entry = entries_[e.name] = {textures[static_cast<size_t>(e.page)], e.rect, surface->w, surface->h, e.opaque, e.white};
+    if (e.hardEdged && e.rect.w > 0 && e.rect.h > 0) {  // one colour throughout: its first pixel's
+      const auto* px = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(e.rect.y) * static_cast<size_t>(surface->pitch) +
+                       static_cast<size_t>(e.rect.x) * 4;
+      entry.hardEdged = true;
+      entry.colour = {px[0], px[1], px[2], px[3]};
+    }
   }
 }
 

@@ -24,6 +24,8 @@ class SpriteAtlas {
     int pageWidth = 0, pageHeight = 0;
     bool opaque = false;  // every pixel of the picture fully opaque
     bool white = false;   // and plain white: a quad of it inside its edges is its tint
+    bool hardEdged = false;  // a Rect: filled with `colour`, never drawn from the page
+    SDL_Color colour{255, 255, 255, 255};
   };
 
   // Pages that cannot be made are logged; their sprites are then unknown to Find.

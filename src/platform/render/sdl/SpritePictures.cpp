@@ -16,6 +16,7 @@ SpritePictureJob::SpritePictureJob(std::vector<SpriteDesc> sprites, TextRenderer
     : sprites_(std::move(sprites)), text_(text), out_(sprites_.size()) {
   for (size_t i = 0; i < sprites_.size(); ++i) {
     out_[i].name = sprites_[i].name;
+    out_[i].hardEdged = sprites_[i].shape == SpriteShape::Rect;
     // A puppet is drawn part by part from other sprites; its own slot stays a clear pixel.
     if (sprites_[i].shape == SpriteShape::Puppet) out_[i].image = RgbaImage(1, 1);
     else if (sprites_[i].shape != SpriteShape::Word) shapes_.push_back(i);
