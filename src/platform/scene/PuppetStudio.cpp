@@ -73,11 +73,14 @@ PuppetPicture PuppetStudio::Make(World& world, const SpriteDesc& desc) {
   holder->SetActive(false);
   world.BeginConstruction(holder);
   try {
-    auto tpl = TemplateLibrary::Global().Get(desc.puppetTemplate);
-    TreeBuilder builder(world, tpl->File());
-    SceneObject* root = builder.BuildObject(tpl->Root(), holder, "");
-    builder.SetTemplateRoot(root);
-    builder.Resolve();
+    SceneObject* root = nullptr;
+    // Built once, out of sight: this build is the template's check as well.
+    TemplateLibrary::Global().Build(desc.puppetTemplate, [&](const Template& tpl) {
+      TreeBuilder builder(world, tpl.File());
+      root = builder.BuildObject(tpl.Root(), holder, "");
+      builder.SetTemplateRoot(root);
+      builder.Resolve();
+    });
     Pose(*root, desc.puppetState);
     std::vector<Part> parts;
     Collect(*root, parts);

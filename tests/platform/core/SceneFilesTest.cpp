@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/scene/TreeBuilder.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -42,9 +43,17 @@ struct Linker : Script {
   void OnCreate() override { createdSawPeer = static_cast<bool>(peer) || !peer.Get(); }
 };
 
+// Counts every copy made, in a scratch world or a real one.
+struct TemplateCopies : Script {
+  static void Describe(ClassInfo<TemplateCopies>&) {}
+  static inline int made = 0;
+  TemplateCopies() { ++made; }
+};
+
 struct SceneFiles : ::testing::Test {
   SceneFiles() {
     Registry::Global().Register<Linker>("Linker");
+    Registry::Global().Register<TemplateCopies>("TemplateCopies");
     dir = fs::path(::testing::TempDir()) / ("scenes_" + std::to_string(::getpid()));
     fs::create_directories(dir / "templates");
     TemplateLibrary::Global().Clear();
@@ -105,6 +114,40 @@ TEST_F(SceneFiles, TemplatesMayReferToThemselvesOrTheirHoldersByField) {
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->GetComponent<Linker>()->prefab);
   EXPECT_NE(tw.World().Find("Gun/Shot"), nullptr);
+}
+
+TEST_F(SceneFiles, ATemplateBuiltByItsCallerIsCheckedByThatBuildOnly) {
+  Write("templates/Good.json", R"({"name": "G", "components": [{"type": "TemplateCopies"}]})");
+  Write("templates/Bad.json", R"({"name": "B", "components": [{"type": "TemplateCopies"}, {"type": "Linker", "speed": "x"}]})");
+  auto buildIn = [&](SceneObject* parent) {
+    return [&, parent](const Template& tpl) {
+      TreeBuilder b(tw.World(), tpl.File());
+      b.SetTemplateRoot(b.BuildObject(tpl.Root(), parent, ""));
+      b.Resolve();
+    };
+  };
+  SceneObject* holder = tw.World().CreateObject("Holder");
+  TemplateCopies::made = 0;
+  TemplateLibrary::Global().Build("Good", buildIn(holder));
+  EXPECT_EQ(TemplateCopies::made, 1);  // no scratch copy beside the caller's
+  TemplateLibrary::Global().Get("Good");
+  TemplateLibrary::Global().Build("Good", buildIn(holder));
+  EXPECT_EQ(TemplateCopies::made, 2);  // kept as checked: only the second caller's own build
+  // A faulty one gives the scratch check's message and is not kept as checked.
+  std::string checked, built;
+  try {
+    TemplateLibrary::Global().Get("Bad");
+  } catch (const ContentError& e) {
+    checked = e.what();
+  }
+  try {
+    TemplateLibrary::Global().Build("Bad", buildIn(holder));
+  } catch (const ContentError& e) {
+    built = e.what();
+  }
+  EXPECT_NE(checked.find("/components/1/speed"), std::string::npos) << checked;
+  EXPECT_EQ(built, checked);
+  EXPECT_THROW(TemplateLibrary::Global().Get("Bad"), ContentError);
 }
 
 TEST_F(SceneFiles, BadFilesNameFileJsonPathAndExpectation) {

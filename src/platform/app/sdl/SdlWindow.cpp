@@ -7,7 +7,6 @@
 #include "platform/core/StartupStamp.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/render/sdl/AtlasJob.h"
 #include "platform/render/sdl/SpritePictures.h"
 #include "platform/render/sdl/SurfaceConvert.h"
 #include "platform/services/Application.h"
@@ -55,11 +54,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const s
                                            std::string& error) {
   // The pictures are made while the window and its context open, which take as long.
   auto text = std::make_unique<TextRenderer>(options.fontPath);
-  AtlasJob atlas(sprites, *text, options.fontPath, options.atlasCache, SpriteAtlas::ATLAS_PAGE_SIZE);
+  auto atlas = std::make_unique<AtlasJob>(sprites, *text, options.fontPath, options.atlasCache,
+                                          SpriteAtlas::ATLAS_PAGE_SIZE);
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   if (!w->Create(options, error)) return nullptr;
-  AtlasLayout layout = atlas.Take();
-  StartupStamp(atlas.FromCache() ? "sprite atlas read" : "sprite atlas made");
+  AtlasLayout layout = atlas->Take();
+  StartupStamp(atlas->FromCache() ? "sprite atlas read" : "sprite atlas made");
+  w->atlas_ = std::move(atlas);  // a file still being written finishes behind the first frames
   if (SpriteAtlas::Fits(w->renderer_.get(), layout))
     w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), layout, std::move(text));
   else {  // a renderer with smaller textures than any desktop's: packed again for it

@@ -14,6 +14,7 @@
 #include "platform/audio/sdl/SdlMixerOpening.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteDesc.h"
+#include "platform/render/sdl/AtlasJob.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/render/sdl/SdlRenderBackend.h"
 #include "platform/render/sdl/TextRenderer.h"
@@ -90,6 +91,7 @@ class SdlWindow {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<SdlRenderBackend> backend_;
+  std::unique_ptr<AtlasJob> atlas_;  // may still be keeping the atlas file for the next start
   SdlEventTranslator translator_;
   FrameTimer timer_;
   FrameLimiter limiter_;

@@ -200,12 +200,16 @@ std::optional<AtlasLayout> AtlasCache::Read(const std::string& path, uint64_t ke
   return layout;
 }
 
-bool AtlasCache::Write(const std::string& path, uint64_t key, const AtlasLayout& layout) {
+std::vector<uint8_t> AtlasCache::Pack(uint64_t key, const AtlasLayout& layout) {
   std::vector<uint8_t> out(HEADER);
+  size_t pixels = 0;
+  for (const SurfacePtr& page : layout.pages)
+    if (page) pixels += static_cast<size_t>(page->w) * static_cast<size_t>(page->h) * 4;
+  out.reserve(HEADER + pixels + 64 * (layout.pages.size() + layout.entries.size()));
   Put32(out, static_cast<uint32_t>(layout.pageSize));
   Put32(out, static_cast<uint32_t>(layout.pages.size()));
   for (const SurfacePtr& page : layout.pages) {
-    if (!page || page->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    if (!page || page->format->format != SDL_PIXELFORMAT_RGBA32) return {};
     Put32(out, static_cast<uint32_t>(page->w));
     Put32(out, static_cast<uint32_t>(page->h));
     for (int y = 0; y < page->h; ++y) {
@@ -220,10 +224,19 @@ bool AtlasCache::Write(const std::string& path, uint64_t key, const AtlasLayout&
     for (int v : {e.page, e.rect.x, e.rect.y, e.rect.w, e.rect.h}) Put32(out, static_cast<uint32_t>(v));
     Put32(out, (e.opaque ? 1u : 0u) | (e.white ? 2u : 0u) | (e.hardEdged ? 4u : 0u));
   }
+  Put64(out.data() + 8, key);
+  return out;
+}
+
+bool AtlasCache::Write(const std::string& path, uint64_t key, const AtlasLayout& layout) {
+  return WritePacked(path, Pack(key, layout));
+}
+
+bool AtlasCache::WritePacked(const std::string& path, std::vector<uint8_t> out) {
+  if (out.size() < HEADER) return false;
   Hasher h;
   h.Add(out.data() + HEADER, out.size() - HEADER);
   std::memcpy(out.data(), MAGIC, sizeof MAGIC);
-  Put64(out.data() + 8, key);
   Put64(out.data() + 16, h.h);
   Put64(out.data() + 24, out.size() - HEADER);
 

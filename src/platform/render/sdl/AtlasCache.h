@@ -23,6 +23,10 @@ class AtlasCache {
   static std::optional<AtlasLayout> Read(const std::string& path, uint64_t key);
   // Written beside and renamed over, so a reader never sees half a file; false when it could not be.
   static bool Write(const std::string& path, uint64_t key, const AtlasLayout& layout);
+  // Write in two halves: the layout's bytes copied out (empty when it cannot be kept), then
+  // sealed with their hash and written, which needs the layout no more.
+  static std::vector<uint8_t> Pack(uint64_t key, const AtlasLayout& layout);
+  static bool WritePacked(const std::string& path, std::vector<uint8_t> packed);
 };
 
 }  // namespace platform

@@ -31,22 +31,37 @@ void AtlasJob::Make() {
   if (!cacheFile_.empty()) {
     key = AtlasCache::Key(sprites_, fontPath_, pageSize_);
     if (std::optional<AtlasLayout> kept = AtlasCache::Read(cacheFile_, key)) {
+      std::lock_guard lock(mutex_);
       layout_ = std::move(*kept);
       fromCache_ = made_ = true;
+      madeCv_.notify_all();
       return;
     }
   }
-  layout_ = AtlasLayout::Make(SpritePictureJob(sprites_, text_).Take(), pageSize_);
-  made_ = true;
-  if (cacheFile_.empty()) return;
+  AtlasLayout layout = AtlasLayout::Make(SpritePictureJob(sprites_, text_).Take(), pageSize_);
+  std::vector<uint8_t> packed = cacheFile_.empty() ? std::vector<uint8_t>{} : AtlasCache::Pack(key, layout);
+  {
+    std::lock_guard lock(mutex_);
+    layout_ = std::move(layout);
+    made_ = true;
+    madeCv_.notify_all();
+  }
+  if (!cacheFile_.empty()) Keep(std::move(packed));
+}
+
+void AtlasJob::Keep(std::vector<uint8_t> packed) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(cacheFile_).parent_path(), ec);
-  AtlasCache::Write(cacheFile_, key, layout_);
+  AtlasCache::WritePacked(cacheFile_, std::move(packed));
 }
 
 AtlasLayout AtlasJob::Take() {
-  if (thread_.joinable()) thread_.join();
-  if (!made_) Make();
+  if (!thread_.joinable()) {
+    if (!made_) Make();
+    return std::move(layout_);
+  }
+  std::unique_lock lock(mutex_);
+  madeCv_.wait(lock, [this] { return made_; });
   return std::move(layout_);
 }
 

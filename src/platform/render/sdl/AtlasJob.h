@@ -1,9 +1,13 @@
 // The sprite atlas made on other threads from its start, while a window and its renderer open:
 // read from the cache file when one was kept for exactly these sprites, font and build, else
-// drawn (SpritePictureJob), packed, and kept in the file for the next start.
+// drawn (SpritePictureJob), packed, and kept in the file for the next start. The file is
+// written after Take has handed the atlas over, on the job's thread; the job's end waits for it.
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +32,7 @@ class AtlasJob {
 
  private:
   void Make();
+  void Keep(std::vector<uint8_t> packed);  // the file, written without the layout
 
   std::vector<SpriteDesc> sprites_;
   TextRenderer& text_;
@@ -35,6 +40,8 @@ class AtlasJob {
   int pageSize_;
   AtlasLayout layout_;
   bool fromCache_ = false, made_ = false;
+  std::mutex mutex_;
+  std::condition_variable madeCv_;
   std::thread thread_;
 };
 
