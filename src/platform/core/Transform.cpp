@@ -33,21 +33,6 @@ void Transform::Refresh() const {
   worldFresh_ = true;
 }
 
-Vec3 Transform::Position() const {
-  if (!worldFresh_) Refresh();
-  return worldPosition_;
-}
-
-Quat Transform::Rotation() const {
-  if (!worldFresh_) Refresh();
-  return worldRotation_;
-}
-
-Vec3 Transform::LossyScale() const {
-  if (!worldFresh_) Refresh();
-  return worldScale_;
-}
-
 void Transform::SetPosition(Vec3 world) {
   const Transform* p = ParentOf(*this);
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
