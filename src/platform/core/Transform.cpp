@@ -35,7 +35,15 @@ void Transform::Refresh() const {
 
 void Transform::SetPosition(Vec3 world) {
   const Transform* p = ParentOf(*this);
-  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+  if (p) return SetLocalPosition(p->InverseTransformPoint(world));
+  bool fresh = worldFresh_;
+  SetLocalPosition(world);
+  // A root's world position is its local one and its turn and scale stay fresh: moved bodies are
+  // written back each step and read again at once.
+  if (fresh) {
+    worldPosition_ = localPosition_;
+    worldFresh_ = true;
+  }
 }
 
 void Transform::SetRotation(Quat world) {

@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/Assert.h"
@@ -12,7 +13,10 @@ namespace platform {
 
 namespace {
 World* g_current = nullptr;
-}
+std::atomic<uint64_t> g_endOfFrameWaits{0};
+}  // namespace
+
+void World::NoteEndOfFrameWait() { g_endOfFrameWaits.fetch_add(1, std::memory_order_relaxed); }
 
 struct RoutineEntry {
   Ref<Script> owner;
@@ -397,7 +401,14 @@ void World::RunRoutines(bool endOfFrame) {
 // ---------------------------------------------------------------- end of frame
 
 void World::RunEndOfFrame() {
-  RunRoutines(true);
+  // Only a routine that waits for the end of a frame can go on now, and each such wait is counted
+  // as it begins: with none begun since the last pass, the pass would find nothing (every other
+  // wait ends in the frame's own pass, which also clears routines of owners gone).
+  uint64_t waits = g_endOfFrameWaits.load(std::memory_order_relaxed);
+  if (waits != endOfFrameWaitsSeen_) {
+    endOfFrameWaitsSeen_ = waits;  // waits begun during the pass are for the next one
+    RunRoutines(true);
+  }
   for (auto& d : delayedDestroys_)
     if (SceneObject* o = d.object.Get(); o && time_.now + 1e-9 >= d.at) Destroy(o);
   delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
