@@ -24,6 +24,11 @@ struct RoutineEntry {
   std::string name;
   bool running = false;
   bool finished = false;  // done, or stopped: the frame is destroyed when not running
+  // The wait it is suspended at, copied from its promise as it suspends (waits begin only while it
+  // runs), so the passes can skip a waiting routine without reading its coroutine's frame.
+  WaitKind wait = WaitKind::None;
+  double until = 0;
+  uint64_t startFrame = 0;
 };
 
 World::World() { MakeCurrent(); }
@@ -350,7 +355,13 @@ void World::Resume(RoutineEntry& e) {
   if (e.finished) {
     e.handle.destroy();
     e.handle = {};
+    e.wait = WaitKind::None;
+    return;
   }
+  const auto& p = e.handle.promise();
+  e.wait = p.wait;
+  e.until = p.until;
+  e.startFrame = p.startFrame;
 }
 
 void World::StopRoutines(Script& owner, const std::string& name) {
@@ -373,15 +384,14 @@ size_t World::RoutineCount() const {
 }
 
 bool World::RoutineReady(const RoutineEntry& e, bool endOfFrame) const {
-  const auto& p = e.handle.promise();
-  switch (p.wait) {
+  switch (e.wait) {
     case WaitKind::EndOfFrame: return endOfFrame;
-    case WaitKind::NextFrame: return !endOfFrame && time_.frame > p.startFrame;
+    case WaitKind::NextFrame: return !endOfFrame && time_.frame > e.startFrame;
     case WaitKind::Seconds:
       // Nothing timed ends while time stands still.
-      return !endOfFrame && time_.scale > 0 && time_.frame > p.startFrame && time_.now + 1e-9 >= p.until;
+      return !endOfFrame && time_.scale > 0 && time_.frame > e.startFrame && time_.now + 1e-9 >= e.until;
     case WaitKind::RealSeconds:
-      return !endOfFrame && time_.frame > p.startFrame && time_.realNow + 1e-9 >= p.until;
+      return !endOfFrame && time_.frame > e.startFrame && time_.realNow + 1e-9 >= e.until;
     case WaitKind::None: return false;
   }
   return false;
