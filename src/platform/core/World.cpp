@@ -356,6 +356,7 @@ void World::Resume(RoutineEntry& e) {
     e.handle.destroy();
     e.handle = {};
     e.wait = WaitKind::None;
+    ++routinesOver_;
     return;
   }
   const auto& p = e.handle.promise();
@@ -372,6 +373,7 @@ void World::StopRoutines(Script& owner, const std::string& name) {
     if (!e->running && e->handle) {
       e->handle.destroy();
       e->handle = {};
+      ++routinesOver_;
     }
   }
 }
@@ -403,7 +405,13 @@ void World::RunRoutines(bool endOfFrame) {
     RoutineEntry& e = *routines_[i];
     if (e.finished || e.running || !e.handle) continue;
     Script* owner = e.owner.Get();
-    if (!owner) { e.finished = true; e.handle.destroy(); e.handle = {}; continue; }
+    if (!owner) {
+      e.finished = true;
+      e.handle.destroy();
+      e.handle = {};
+      ++routinesOver_;
+      continue;
+    }
     if (RoutineReady(e, endOfFrame)) Resume(e);
   }
 }
@@ -504,7 +512,12 @@ void World::FreeObject(SceneObject* object, bool unlinkFromParent) {
   }
 }
 
+// Routines that are over close up once they are a quarter of the list, as the other lists do:
+// each close-up reads every entry, and a busy world ends some every frame. The passes skip them
+// meanwhile, in the same order.
 void World::Compact() {
+  if (routinesOver_ == 0 || routinesOver_ * 4 < routines_.size()) return;
+  routinesOver_ = 0;
   auto over = [](const RoutineEntry& e) { return e.finished && !e.running && !e.handle; };
   bool any = false;
   for (auto& e : routines_) {

@@ -121,6 +121,7 @@ class World {
   TimeState time_;
   double physicsAccumulator_ = 0;
   size_t freedObjects_ = 0;  // holes in objects_
+  size_t routinesOver_ = 0;  // routines over (their frames gone) since the list last closed up
   uint64_t endOfFrameWaitsSeen_ = 0;  // the count of such waits when this world's last pass began
 };
 

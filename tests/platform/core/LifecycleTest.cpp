@@ -175,6 +175,28 @@ TEST_F(Lifecycle, EndOfFrameWaitResumesAfterTheFramesScriptsOncePerWait) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"frame", "end", "frame", "end", "frame", "late end", "frame"}));
 }
 
+// Routines that are over wait in the list for a close-up; their owners may go first, and the rest
+// must go on in order whichever way theirs ended.
+TEST_F(Lifecycle, RoutinesOverBeforeTheirOwnersGoLeaveTheOthersRunning) {
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 8; ++i) {
+    probes.push_back(tw.Create("P" + std::to_string(i))->AddComponent<Probe>());
+    probes.back()->StartRoutine("Wait");
+  }
+  tw.Step();
+  probes[1]->StopAllRoutines();  // one over: too few for a close-up
+  tw.World().Destroy(&probes[1]->GetObject());
+  tw.Step();  // its owner is freed while its entry is still listed
+  for (int i : {2, 3, 4}) probes[static_cast<size_t>(i)]->StopAllRoutines();
+  tw.Step(2);  // enough over now: the list closes up
+  EXPECT_EQ(tw.World().RoutineCount(), 4u);
+  for (int i : {0, 5, 6, 7}) EXPECT_EQ(probes[static_cast<size_t>(i)]->resumed, 4) << i;
+  for (int i : {2, 3, 4}) EXPECT_EQ(probes[static_cast<size_t>(i)]->resumed, 2) << i;
+  probes[0]->StartRoutine("Wait");  // a new one after the close-up runs beside the old
+  tw.Step();
+  EXPECT_EQ(probes[0]->resumed, 6);
+}
+
 TEST_F(Lifecycle, TimedWaitEndsInFirstFrameAtOrPastItsTime) {
   SceneObject* o = tw.Create("A");
   Probe* p = o->AddComponent<Probe>();
