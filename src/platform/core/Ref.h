@@ -16,17 +16,23 @@ class HandleTable {
     uint32_t index = 0;
     uint32_t generation = 0;  // 0 is never issued, so a default Id is empty
   };
+
   static Id Acquire();
   // Each Id is released once, by its owner's destructor.
   static void Release(Id id);
-  static bool Alive(Id id);
+  // Inline: every routine's owner and many a script's target are asked each frame.
+  static bool Alive(Id id) {
+    return id.generation != 0 && id.index < slots_.size() && slots_[id.index].generation == id.generation;
+  }
 
  private:
   struct Slot {
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<uint32_t>& FreeList();
+  // Constant-initialised (an empty vector), so they are there before any object of static
+  // storage is made and outlast every one made later.
+  static inline std::vector<Slot> slots_;
+  static inline std::vector<uint32_t> freeList_;
 };
 
 // Implemented by SceneObject and Component: anything a Ref can point to.

@@ -31,6 +31,7 @@ void WaitEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = WaitKind::EndOfFrame;
   p.startFrame = World::Current().GetTime().frame;
+  World::NoteEndOfFrameWait();
 }
 
 }  // namespace platform

@@ -33,24 +33,17 @@ void Transform::Refresh() const {
   worldFresh_ = true;
 }
 
-Vec3 Transform::Position() const {
-  if (!worldFresh_) Refresh();
-  return worldPosition_;
-}
-
-Quat Transform::Rotation() const {
-  if (!worldFresh_) Refresh();
-  return worldRotation_;
-}
-
-Vec3 Transform::LossyScale() const {
-  if (!worldFresh_) Refresh();
-  return worldScale_;
-}
-
 void Transform::SetPosition(Vec3 world) {
   const Transform* p = ParentOf(*this);
-  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+  if (p) return SetLocalPosition(p->InverseTransformPoint(world));
+  bool fresh = worldFresh_;
+  SetLocalPosition(world);
+  // A root's world position is its local one and its turn and scale stay fresh: moved bodies are
+  // written back each step and read again at once.
+  if (fresh) {
+    worldPosition_ = localPosition_;
+    worldFresh_ = true;
+  }
 }
 
 void Transform::SetRotation(Quat world) {

@@ -20,9 +20,19 @@ class Transform {
   void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); Touch(); }
   void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
 
-  Vec3 Position() const;
-  Quat Rotation() const;
-  Vec3 LossyScale() const;
+  // Inline while fresh: the physics passes and scripts ask every object's position each frame.
+  Vec3 Position() const {
+    if (!worldFresh_) Refresh();
+    return worldPosition_;
+  }
+  Quat Rotation() const {
+    if (!worldFresh_) Refresh();
+    return worldRotation_;
+  }
+  Vec3 LossyScale() const {
+    if (!worldFresh_) Refresh();
+    return worldScale_;
+  }
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   void Translate(Vec3 delta) { SetPosition(Position() + delta); }

@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/Assert.h"
@@ -12,7 +13,10 @@ namespace platform {
 
 namespace {
 World* g_current = nullptr;
-}
+std::atomic<uint64_t> g_endOfFrameWaits{0};
+}  // namespace
+
+void World::NoteEndOfFrameWait() { g_endOfFrameWaits.fetch_add(1, std::memory_order_relaxed); }
 
 struct RoutineEntry {
   Ref<Script> owner;
@@ -20,6 +24,11 @@ struct RoutineEntry {
   std::string name;
   bool running = false;
   bool finished = false;  // done, or stopped: the frame is destroyed when not running
+  // The wait it is suspended at, copied from its promise as it suspends (waits begin only while it
+  // runs), so the passes can skip a waiting routine without reading its coroutine's frame.
+  WaitKind wait = WaitKind::None;
+  double until = 0;
+  uint64_t startFrame = 0;
 };
 
 World::World() { MakeCurrent(); }
@@ -346,7 +355,14 @@ void World::Resume(RoutineEntry& e) {
   if (e.finished) {
     e.handle.destroy();
     e.handle = {};
+    e.wait = WaitKind::None;
+    ++routinesOver_;
+    return;
   }
+  const auto& p = e.handle.promise();
+  e.wait = p.wait;
+  e.until = p.until;
+  e.startFrame = p.startFrame;
 }
 
 void World::StopRoutines(Script& owner, const std::string& name) {
@@ -357,6 +373,7 @@ void World::StopRoutines(Script& owner, const std::string& name) {
     if (!e->running && e->handle) {
       e->handle.destroy();
       e->handle = {};
+      ++routinesOver_;
     }
   }
 }
@@ -369,15 +386,14 @@ size_t World::RoutineCount() const {
 }
 
 bool World::RoutineReady(const RoutineEntry& e, bool endOfFrame) const {
-  const auto& p = e.handle.promise();
-  switch (p.wait) {
+  switch (e.wait) {
     case WaitKind::EndOfFrame: return endOfFrame;
-    case WaitKind::NextFrame: return !endOfFrame && time_.frame > p.startFrame;
+    case WaitKind::NextFrame: return !endOfFrame && time_.frame > e.startFrame;
     case WaitKind::Seconds:
       // Nothing timed ends while time stands still.
-      return !endOfFrame && time_.scale > 0 && time_.frame > p.startFrame && time_.now + 1e-9 >= p.until;
+      return !endOfFrame && time_.scale > 0 && time_.frame > e.startFrame && time_.now + 1e-9 >= e.until;
     case WaitKind::RealSeconds:
-      return !endOfFrame && time_.frame > p.startFrame && time_.realNow + 1e-9 >= p.until;
+      return !endOfFrame && time_.frame > e.startFrame && time_.realNow + 1e-9 >= e.until;
     case WaitKind::None: return false;
   }
   return false;
@@ -389,7 +405,13 @@ void World::RunRoutines(bool endOfFrame) {
     RoutineEntry& e = *routines_[i];
     if (e.finished || e.running || !e.handle) continue;
     Script* owner = e.owner.Get();
-    if (!owner) { e.finished = true; e.handle.destroy(); e.handle = {}; continue; }
+    if (!owner) {
+      e.finished = true;
+      e.handle.destroy();
+      e.handle = {};
+      ++routinesOver_;
+      continue;
+    }
     if (RoutineReady(e, endOfFrame)) Resume(e);
   }
 }
@@ -397,7 +419,14 @@ void World::RunRoutines(bool endOfFrame) {
 // ---------------------------------------------------------------- end of frame
 
 void World::RunEndOfFrame() {
-  RunRoutines(true);
+  // Only a routine that waits for the end of a frame can go on now, and each such wait is counted
+  // as it begins: with none begun since the last pass, the pass would find nothing (every other
+  // wait ends in the frame's own pass, which also clears routines of owners gone).
+  uint64_t waits = g_endOfFrameWaits.load(std::memory_order_relaxed);
+  if (waits != endOfFrameWaitsSeen_) {
+    endOfFrameWaitsSeen_ = waits;  // waits begun during the pass are for the next one
+    RunRoutines(true);
+  }
   for (auto& d : delayedDestroys_)
     if (SceneObject* o = d.object.Get(); o && time_.now + 1e-9 >= d.at) Destroy(o);
   delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
@@ -483,7 +512,12 @@ void World::FreeObject(SceneObject* object, bool unlinkFromParent) {
   }
 }
 
+// Routines that are over close up once they are a quarter of the list, as the other lists do:
+// each close-up reads every entry, and a busy world ends some every frame. The passes skip them
+// meanwhile, in the same order.
 void World::Compact() {
+  if (routinesOver_ == 0 || routinesOver_ * 4 < routines_.size()) return;
+  routinesOver_ = 0;
   auto over = [](const RoutineEntry& e) { return e.finished && !e.running && !e.handle; };
   bool any = false;
   for (auto& e : routines_) {

@@ -32,6 +32,8 @@ class World {
   static World& Current();
   static World* CurrentOrNull();
   void MakeCurrent();
+  // A routine somewhere began waiting for the end of a frame (counted across all worlds).
+  static void NoteEndOfFrameWait();
 
   // --- objects ---
   SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -119,6 +121,8 @@ class World {
   TimeState time_;
   double physicsAccumulator_ = 0;
   size_t freedObjects_ = 0;  // holes in objects_
+  size_t routinesOver_ = 0;  // routines over (their frames gone) since the list last closed up
+  uint64_t endOfFrameWaitsSeen_ = 0;  // the count of such waits when this world's last pass began
 };
 
 template <class T>

@@ -49,6 +49,21 @@ class Probe : public Script {
   }
 };
 
+// Logs its frames and the ends of frames its routine waits for.
+class Ender : public Script {
+ public:
+  void OnFrame() override { g_events.push_back("frame"); }
+  Routine Ends() {
+    for (int i = 0; i < 2; ++i) {
+      co_await WaitEndOfFrame();  // the second wait begins at the end of a frame: it is for the next one
+      g_events.push_back("end");
+    }
+    co_await NextFrame();
+    co_await WaitEndOfFrame();  // begun in the frame's own pass, after a frame with no such wait
+    g_events.push_back("late end");
+  }
+};
+
 class Other : public Script {
  public:
   static void Describe(ClassInfo<Other>& c) { c.Operation("Hit", &Other::HitInt); }
@@ -60,6 +75,7 @@ struct Lifecycle : ::testing::Test {
   Lifecycle() {
     Registry::Global().Register<Probe>("Probe");
     Registry::Global().Register<Other>("Other");
+    Registry::Global().Register<Ender>("Ender");
     g_events.clear();
   }
   test::TestWorld tw;
@@ -150,6 +166,35 @@ TEST_F(Lifecycle, ZeroWaitResumesNextFrameAndTimeScaleZeroFreezesWaits) {
   Time::SetScale(1);
   tw.Step();
   EXPECT_EQ(p->resumed, 3);
+}
+
+TEST_F(Lifecycle, EndOfFrameWaitResumesAfterTheFramesScriptsOncePerWait) {
+  Ender* e = tw.Create("A")->AddComponent<Ender>();
+  e->StartRoutine(e->Ends());
+  tw.Step(4);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"frame", "end", "frame", "end", "frame", "late end", "frame"}));
+}
+
+// Routines that are over wait in the list for a close-up; their owners may go first, and the rest
+// must go on in order whichever way theirs ended.
+TEST_F(Lifecycle, RoutinesOverBeforeTheirOwnersGoLeaveTheOthersRunning) {
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 8; ++i) {
+    probes.push_back(tw.Create("P" + std::to_string(i))->AddComponent<Probe>());
+    probes.back()->StartRoutine("Wait");
+  }
+  tw.Step();
+  probes[1]->StopAllRoutines();  // one over: too few for a close-up
+  tw.World().Destroy(&probes[1]->GetObject());
+  tw.Step();  // its owner is freed while its entry is still listed
+  for (int i : {2, 3, 4}) probes[static_cast<size_t>(i)]->StopAllRoutines();
+  tw.Step(2);  // enough over now: the list closes up
+  EXPECT_EQ(tw.World().RoutineCount(), 4u);
+  for (int i : {0, 5, 6, 7}) EXPECT_EQ(probes[static_cast<size_t>(i)]->resumed, 4) << i;
+  for (int i : {2, 3, 4}) EXPECT_EQ(probes[static_cast<size_t>(i)]->resumed, 2) << i;
+  probes[0]->StartRoutine("Wait");  // a new one after the close-up runs beside the old
+  tw.Step();
+  EXPECT_EQ(probes[0]->resumed, 6);
 }
 
 TEST_F(Lifecycle, TimedWaitEndsInFirstFrameAtOrPastItsTime) {
