@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/app/BesideOpening.h"
 #include "platform/app/DataLock.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FrameLoop.h"
@@ -29,6 +30,7 @@
 #include "platform/prefs/KeptData.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/PuppetStudio.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Paths.h"
@@ -182,12 +184,39 @@ CalendarStart StartCalendarClock(RunState& r) {
   return c;
 }
 
-// The window or headless driver, then the game's own start-up; false when no driver can start.
-bool AttachDriver(RunState& r) {
+// The window or headless driver, not yet open, then the game's own start-up.
+void AttachDriver(RunState& r) {
   r.driver = MakeFrameDriver(r.options);
-  if (!r.driver) return false;
   r.driver->Attach(*r.world);
   if (r.hooks.worldReady) r.hooks.worldReady(*r.world, r.options);
+}
+
+// The driver opened and the first scene built, beside each other when the opening is slow (a
+// window): the build touches nothing of the window, and the window nothing of the world. The
+// puppets' pictures, else made at the first frame before anything else of it, are made there
+// too. False when the driver cannot open.
+bool OpenWithFirstScene(RunState& r, const std::string& scene) {
+  World& world = *r.world;
+  FrameDriver& driver = *r.driver;
+  auto load = [&world, &scene] { world.GetSystem<SceneManager>()->LoadNow(world, scene); };
+  if (!driver.OpensSlowly()) {
+    if (!driver.Open()) return false;
+    StartupStamp("driver");
+    driver.Connect(world);
+    load();
+    StartupStamp("scene");
+    return true;
+  }
+  bool opened = OpenBesideBuild([&driver] { return driver.Open(); },
+                                [&world, &load] {
+                                  load();
+                                  StartupStamp("scene");
+                                  PuppetStudio::MakeMissing(world);
+                                  StartupStamp("puppets");
+                                });
+  if (!opened) return false;
+  StartupStamp("driver");
+  driver.Connect(world);
   return true;
 }
 
@@ -222,8 +251,7 @@ std::optional<int> StartRun(RunState& r) {
   RuntimeOptions ro = MakeWorld(r);
   StartupStamp("game files");
   CalendarStart clock = StartCalendarClock(r);
-  if (!AttachDriver(r)) return 1;
-  StartupStamp("driver");
+  AttachDriver(r);
   std::string scene = SceneName(o.scene);
   if (scene.empty()) {
     std::fprintf(stderr, "--scene: no scene with build index %s (0 menu, 1 match, 2 tutorial)\n", o.scene.c_str());
@@ -232,8 +260,7 @@ std::optional<int> StartRun(RunState& r) {
   if (auto code = StartRecording(r, seed, ro, clock)) return code;
   if (r.player) r.driver->SetLiveInput(false);
   ConnectNetwork(r);
-  r.world->GetSystem<SceneManager>()->LoadNow(*r.world, scene);
-  StartupStamp("scene");
+  if (!OpenWithFirstScene(r, scene)) return 1;
   // A key the defaults file lacks or mistypes ends the run at the end of the frame that read it.
   r.loop = {o.frames, o.screenshot, o.atFrame, r.recorder.get(), r.player.get(), [&r] { r.settings.ThrowIfFaulty(); },
             &r.screenshotFailed};

@@ -14,7 +14,16 @@ struct AppOptions;
 class FrameDriver {
  public:
   virtual ~FrameDriver() = default;
+  // Before the first scene is built: what the world holds from its first object on (a
+  // window's sound stand-in).
   virtual void Attach(World&) {}
+  // Opens what the frames are shown in; false after printing why it cannot. It touches no
+  // world, so the first scene may be built on another thread meanwhile.
+  virtual bool Open() { return true; }
+  // Whether Open takes long enough to build the first scene beside it.
+  virtual bool OpensSlowly() const { return false; }
+  // Once open and the first scene is built: the world's frames go to what Open made.
+  virtual void Connect(World&) {}
   // Pumps events into input; false when the user closed the program.
   virtual bool BeginFrame(World&) { return true; }
   // Runs one frame; `drawForScreenshot` asks a headless driver to draw this one.
@@ -33,8 +42,8 @@ class FrameDriver {
   std::optional<float> step_;
 };
 
-// The driver for these options, or nullptr after printing why none can run
-// (for instance no display without --headless).
+// The driver for these options, not yet open (Open says whether it can run: for instance no
+// display without --headless).
 std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options);
 
 }  // namespace platform

@@ -53,17 +53,8 @@ class IconJob {
   std::thread thread_;
 };
 
-}  // namespace
-
-std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
-  if (options.headless) return std::make_unique<HeadlessDriver>(options.windowWidth, options.windowHeight);
-  WindowOptions wo;
-  wo.width = options.windowWidth;
-  wo.height = options.windowHeight;
-  wo.fullscreen = options.fullscreen;
-  wo.fps = options.fps;
-  wo.audio = true;
-  wo.atlasCache = AtlasCacheFile();
+// The window, or null after printing why none opens.
+std::unique_ptr<SdlWindow> OpenWindow(const WindowOptions& wo) {
   IconJob icon;
   std::string error;
   auto window = SdlWindow::Open(wo, SpriteCatalogue::Global().Sprites(), error);
@@ -80,7 +71,21 @@ std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
                  error.c_str());
     return nullptr;
   }
-  return std::make_unique<WindowDriver>(std::move(window));
+  return window;
+}
+
+}  // namespace
+
+std::unique_ptr<FrameDriver> MakeFrameDriver(const AppOptions& options) {
+  if (options.headless) return std::make_unique<HeadlessDriver>(options.windowWidth, options.windowHeight);
+  WindowOptions wo;
+  wo.width = options.windowWidth;
+  wo.height = options.windowHeight;
+  wo.fullscreen = options.fullscreen;
+  wo.fps = options.fps;
+  wo.audio = true;
+  wo.atlasCache = AtlasCacheFile();
+  return std::make_unique<WindowDriver>([wo] { return OpenWindow(wo); });
 }
 
 }  // namespace platform

@@ -15,25 +15,37 @@
 
 namespace platform {
 
-WindowDriver::WindowDriver(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {
+WindowDriver::WindowDriver(Opener open)
+    : open_(std::move(open)), audio_(std::make_shared<std::shared_ptr<SdlMixerOpening>>()) {
   Application::SetUrlOpener(OpenUrlOutside);
 }
 
 WindowDriver::~WindowDriver() { Application::SetUrlOpener(nullptr); }
 
 void WindowDriver::Attach(World& world) {
-  if (auto* render = world.GetSystem<RenderSystem>()) render->SetBackend(&window_->Backend());
-  // The device is still opening: the voices wait on a silent stand-in until it is there. With no
-  // device the game stays silent (the opening has logged why).
-  std::shared_ptr<SdlMixerOpening> opening = window_->AudioOpening();
+  // The voices wait on a silent stand-in until the device is open; the scene built meanwhile
+  // may start some. With no device the game stays silent (the opening has logged why).
   auto* audio = world.GetSystem<AudioSystem>();
-  if (!audio || !opening) return;
-  audio->SetMixer(std::make_unique<LateMixer>([opening]() -> std::optional<std::unique_ptr<Mixer>> {
+  if (!audio) return;
+  audio->SetMixer(std::make_unique<LateMixer>([slot = audio_]() -> std::optional<std::unique_ptr<Mixer>> {
+    const std::shared_ptr<SdlMixerOpening>& opening = *slot;
+    if (!opening) return std::unique_ptr<Mixer>();  // no device was asked for
     std::optional<std::unique_ptr<Mixer>> device = opening->Poll();
     // Rendering starts before the voices move over, so none of them is rendered on this thread.
     if (device && *device) AudioSystem::Catalogue().RenderInBackground();
     return device;
   }));
+}
+
+bool WindowDriver::Open() {
+  window_ = open_();
+  if (!window_) return false;
+  *audio_ = window_->AudioOpening();
+  return true;
+}
+
+void WindowDriver::Connect(World& world) {
+  if (auto* render = world.GetSystem<RenderSystem>()) render->SetBackend(&window_->Backend());
 }
 
 bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, liveInput_); }

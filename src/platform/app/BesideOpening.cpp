@@ -1,0 +1,35 @@
+// A scene built on a worker while the window opens.
+#include "platform/app/BesideOpening.h"
+
+#include <exception>
+#include <system_error>
+#include <thread>
+
+namespace platform {
+
+bool OpenBesideBuild(const std::function<bool()>& open, const std::function<void()>& build) {
+  std::exception_ptr failed;
+  bool opened = false;
+  {
+    std::jthread worker;
+    try {
+      worker = std::jthread([&build, &failed] {
+        try {
+          build();
+        } catch (...) {
+          failed = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      opened = open();
+      if (opened) build();
+      return opened;
+    }
+    opened = open();
+  }  // the worker is joined here, also when `open` throws
+  if (!opened) return false;  // as when the window opened first: its failure is the one told
+  if (failed) std::rethrow_exception(failed);
+  return true;
+}
+
+}  // namespace platform
