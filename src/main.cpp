@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
   hooks.registerClasses = game::RegisterGameClasses;
   hooks.worldReady = game::OnWorldReady;
   hooks.fillSummary = game::FillSummary;
-  return platform::RunApp(argc, argv, hooks);
+  return platform::RunApp(argc, argv, hooks, /*endsProcess=*/true);
 }

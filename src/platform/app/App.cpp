@@ -86,6 +86,7 @@ struct RunState {
   std::optional<ScopedProcessHttpClient> httpInUse;
   FrameLoopOptions loop;
   bool screenshotFailed = false;
+  bool endsProcess = false;
   int exitStatus = 0;  // of a run that started: non-zero when something asked of it failed
 
   ~RunState() {
@@ -111,6 +112,7 @@ void FinishRun(RunState& r) {
   if (r.options.summary == "json") PrintSummary(world, r.hooks, r.recorder.get());
   // The run went on for the player's sake, but what was asked of it was not done.
   if ((r.recorder && r.recorder->Failed()) || r.screenshotFailed) r.exitStatus = 1;
+  if (r.endsProcess) r.driver->LeaveToExit();
   StartupStamp("finished");
 }
 
@@ -283,8 +285,9 @@ std::optional<int> StartRunGuarded(RunState& r, bool callerCatches) {
   }
 }
 
-int Run(const AppOptions& options, std::unique_ptr<ReplayPlayer> player, const GameHooks& hooks) {
+int Run(const AppOptions& options, std::unique_ptr<ReplayPlayer> player, const GameHooks& hooks, bool endsProcess) {
   auto run = std::make_shared<RunState>();
+  run->endsProcess = endsProcess;
   run->options = options;
   run->hooks = hooks;
   run->player = std::move(player);
@@ -306,13 +309,13 @@ int Run(const AppOptions& options, std::unique_ptr<ReplayPlayer> player, const G
 
 }  // namespace
 
-int RunApp(int argc, char** argv, const GameHooks& hooks) {
+int RunApp(int argc, char** argv, const GameHooks& hooks, bool endsProcess) {
   AppOptions options;
   if (auto code = ParseCommandLine(argc, argv, options)) return *code;
   std::unique_ptr<ReplayPlayer> player;
   if (auto code = PrepareReplay(options, player)) return *code;
   try {
-    int status = Run(options, std::move(player), hooks);
+    int status = Run(options, std::move(player), hooks, endsProcess);
     StartupStamp("closed");
     return status;
   } catch (const ContentError& e) {

@@ -18,6 +18,8 @@ struct GameHooks {
   std::function<void(nlohmann::json&)> fillSummary;
 };
 
-int RunApp(int argc, char** argv, const GameHooks& hooks);
+// `endsProcess`: the program exits as soon as this returns (main's call), so a window's closing
+// leaves to the system what it frees anyway.
+int RunApp(int argc, char** argv, const GameHooks& hooks, bool endsProcess = false);
 
 }  // namespace platform

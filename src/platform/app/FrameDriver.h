@@ -34,6 +34,9 @@ class FrameDriver {
   // window then takes no live input but its close.
   void UseStep(std::optional<float> step) { step_ = step; }
   virtual void SetLiveInput(bool) {}
+  // The run is over, saved and flushed, and the process ends right after it: what the system
+  // takes back anyway at exit (a window, its renderer, the display's connection) is left to it.
+  virtual void LeaveToExit() {}
 
  protected:
   float StepOr(float own) const { return step_ ? *step_ : own; }

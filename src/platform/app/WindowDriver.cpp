@@ -48,6 +48,10 @@ void WindowDriver::Connect(World& world) {
   if (auto* render = world.GetSystem<RenderSystem>()) render->SetBackend(&window_->Backend());
 }
 
+void WindowDriver::LeaveToExit() {
+  if (window_) window_->LeaveToExit();
+}
+
 bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, liveInput_); }
 
 void WindowDriver::Step(World& world, bool screenshot) {

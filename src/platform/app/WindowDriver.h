@@ -26,6 +26,7 @@ class WindowDriver : public FrameDriver {
   void Step(World& world, bool drawForScreenshot) override;
   bool Screenshot(World& world, const std::string& path) override;
   void SetLiveInput(bool on) override { liveInput_ = on; }
+  void LeaveToExit() override;
 
  private:
   Opener open_;

@@ -45,6 +45,14 @@ SdlWindow::SdlWindow() = default;
 SdlWindow::~SdlWindow() {
   if (audio_) audio_->Wait();  // SDL's subsystems start and stop one thread at a time
   backend_.reset();  // textures before their renderer, the renderer before its window
+#ifndef __EMSCRIPTEN__  // a page outlives the game: there everything is taken down
+  if (leaveToExit_) {
+    // Still reachable through SDL's own lists until the process ends.
+    (void)renderer_.release();
+    (void)window_.release();
+    if (session_) session_->started = false;
+  }
+#endif
   renderer_.reset();
   window_.reset();
   pads_.CloseAll();

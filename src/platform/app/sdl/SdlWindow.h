@@ -68,6 +68,13 @@ class SdlWindow {
   // The audio device being opened (when asked for); it is waited for before the video stops.
   const std::shared_ptr<SdlMixerOpening>& AudioOpening() const { return audio_; }
 
+  // The process exits right after the window closes: the renderer (the graphics driver's
+  // context), the window and SDL's video are not taken down one by one, which costs about as
+  // long as the first frame's drawing; the system closes the display's connection and frees
+  // them. The sound device, the atlas file still being written and our own textures are still
+  // closed, waited for and freed as always.
+  void LeaveToExit() { leaveToExit_ = true; }
+
   void SetIcon(const RgbaImage& icon);
   void SetFullscreen(bool on);
   bool Fullscreen() const { return fullscreen_; }
@@ -96,6 +103,7 @@ class SdlWindow {
   FrameTimer timer_;
   FrameLimiter limiter_;
   bool fullscreen_ = false, accelerated_ = false, sizesDirty_ = true;
+  bool leaveToExit_ = false;
   bool managedFullscreen_ = true;  // false: no window manager, the window covers the display itself
   SDL_Rect windowed_{0, 0, 1280, 720};
   int drawableWidth_ = 0, drawableHeight_ = 0;
