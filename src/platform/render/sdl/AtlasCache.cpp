@@ -87,17 +87,23 @@ struct Reader {
 
 // Only a regular file of a sane size, opened without waiting (a FIFO put there must not hold up
 // the start).
-bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& out) {
+// Read into memory that is not cleared first: every byte of it is written by the read.
+struct FileBytes {
+  std::unique_ptr<uint8_t[]> data;
+  size_t size = 0;
+};
+bool ReadRegularFile(const std::string& path, FileBytes& out) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st{};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(HEADER) &&
             st.st_size <= static_cast<off_t>(MAX_FILE);
   if (ok) {
-    out.resize(static_cast<size_t>(st.st_size));
+    out.size = static_cast<size_t>(st.st_size);
+    out.data.reset(new uint8_t[out.size]);
     size_t done = 0;
-    while (ok && done < out.size()) {
-      ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+    while (ok && done < out.size) {
+      ssize_t got = ::read(fd, out.data.get() + done, out.size - done);
       if (got < 0 && errno == EINTR) continue;
       ok = got > 0;
       if (ok) done += static_cast<size_t>(got);
@@ -149,16 +155,16 @@ uint64_t AtlasCache::Key(const std::vector<SpriteDesc>& sprites, const std::stri
 }
 
 std::optional<AtlasLayout> AtlasCache::Read(const std::string& path, uint64_t key) {
-  std::vector<uint8_t> file;
+  FileBytes file;
   if (!ReadRegularFile(path, file)) return std::nullopt;
-  const uint8_t* head = file.data();
+  uint8_t* head = file.data.get();
   if (std::memcmp(head, MAGIC, sizeof MAGIC) != 0 || Get64(head + 8) != key) return std::nullopt;
-  if (Get64(head + 24) != file.size() - HEADER) return std::nullopt;
+  if (Get64(head + 24) != file.size - HEADER) return std::nullopt;
   Hasher h;
-  h.Add(head + HEADER, file.size() - HEADER);
+  h.Add(head + HEADER, file.size - HEADER);
   if (h.h != Get64(head + 16)) return std::nullopt;
 
-  Reader r{head + HEADER, head + file.size()};
+  Reader r{head + HEADER, head + file.size};
   AtlasLayout layout;
   layout.pageSize = r.I32();
   uint32_t pages = r.U32();
@@ -168,11 +174,11 @@ std::optional<AtlasLayout> AtlasCache::Read(const std::string& path, uint64_t ke
     if (!r.ok || w == 0 || hgt == 0 || w > MAX_SIDE || hgt > MAX_SIDE) return std::nullopt;
     const uint8_t* pixels = r.Bytes(static_cast<size_t>(w) * hgt * 4);
     if (!pixels) return std::nullopt;
-    SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(hgt), 32, SDL_PIXELFORMAT_RGBA32));
+    // The rows lie packed in the file as a surface of this format holds them.
+    SurfacePtr page(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), static_cast<int>(w),
+                                                       static_cast<int>(hgt), 32, static_cast<int>(w * 4),
+                                                       SDL_PIXELFORMAT_RGBA32));
     if (!page) return std::nullopt;
-    for (uint32_t y = 0; y < hgt; ++y)
-      std::memcpy(static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(y) * static_cast<size_t>(page->pitch),
-                  pixels + static_cast<size_t>(y) * w * 4, static_cast<size_t>(w) * 4);
     layout.pages.push_back(std::move(page));
   }
   uint32_t entries = r.U32();
@@ -197,6 +203,7 @@ std::optional<AtlasLayout> AtlasCache::Read(const std::string& path, uint64_t ke
     layout.entries.push_back(std::move(e));
   }
   if (r.p != r.end) return std::nullopt;
+  layout.readInto = std::move(file.data);
   return layout;
 }
 

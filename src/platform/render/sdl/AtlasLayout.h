@@ -3,6 +3,8 @@
 // all that is left for the renderer's.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct AtlasLayout {
   };
 
   int pageSize = 0;              // the largest page side it was packed for
+  // The file's bytes when the pages were read from one: the pages are its rows as they lie, not
+  // copies (declared first, so it outlives them).
+  std::unique_ptr<uint8_t[]> readInto;
   std::vector<SurfacePtr> pages;  // RGBA32
   std::vector<Entry> entries;
 
