@@ -1,7 +1,7 @@
 // The device opened behind the window's start.
 #include "platform/audio/sdl/SdlMixerOpening.h"
 
-#include <system_error>
+#include <SDL2/SDL_thread.h>
 
 #include "platform/audio/sdl/SdlMixer.h"
 #include "platform/core/StartupStamp.h"
@@ -9,16 +9,19 @@
 namespace platform {
 
 SdlMixerOpening::SdlMixerOpening() {
-  try {
-    thread_ = std::thread([this] {
-      mixer_ = SdlMixer::Open();
-      StartupStamp(mixer_ ? "audio device opened" : "no audio device");
-      done_ = true;
-    });
-  } catch (const std::system_error&) {
-    mixer_ = SdlMixer::Open();
-    done_ = true;
-  }
+  thread_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<SdlMixerOpening*>(self)->Open();
+        return 0;
+      },
+      "strikebar-audio", this);
+  if (!thread_) Open();
+}
+
+void SdlMixerOpening::Open() {
+  mixer_ = SdlMixer::Open();
+  StartupStamp(mixer_ ? "audio device opened" : "no audio device");
+  done_ = true;
 }
 
 SdlMixerOpening::~SdlMixerOpening() {
@@ -27,7 +30,9 @@ SdlMixerOpening::~SdlMixerOpening() {
 }
 
 void SdlMixerOpening::Wait() {
-  if (thread_.joinable()) thread_.join();
+  if (!thread_) return;
+  SDL_WaitThread(thread_, nullptr);
+  thread_ = nullptr;
 }
 
 std::optional<std::unique_ptr<Mixer>> SdlMixerOpening::Poll() {

@@ -6,9 +6,10 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "platform/audio/Mixer.h"
+
+struct SDL_Thread;
 
 namespace platform {
 
@@ -26,7 +27,10 @@ class SdlMixerOpening {
   void Wait();
 
  private:
-  std::thread thread_;
+  void Open();
+  // An SDL thread: SDL frees what it keeps for each of its threads (the error text of a failed
+  // opening) when the thread ends, which it never does for a thread it did not start.
+  SDL_Thread* thread_ = nullptr;
   std::atomic<bool> done_{false};
   std::unique_ptr<SdlMixer> mixer_;
   bool handedOver_ = false;
