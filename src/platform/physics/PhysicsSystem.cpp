@@ -144,7 +144,7 @@ void PhysicsSystem::EndOverlaps(Collider2D& c, bool deliverLeaves) { triggers_.F
 void PhysicsSystem::FixedStep(World&, float step) {
   Sync();
   world_->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-  loose_.Move(step);
+  loose_.Move(step, [this](const LooseTriggers::Body& b) { WriteTransform(*b.rb, b.position, b.angle); });
   ++steps_;
   WriteBack();
   SweepRemoved();
@@ -219,14 +219,19 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
 void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
   Transform& t = TransformOf(rb);
   rb.pendingForce_ = {};  // forces move only dynamic bodies
+  // Nothing runs between this sync and the step's write-back that could change the tree.
+  const SceneObject& o = rb.Object();
+  bool alone = !o.Parent() && o.Children().empty();
   if (rb.looseSlot_ < 0) {
     const Pose2D& pose = PoseOf(rb);
     loose_.AddBody(rb, {pose.position.x, pose.position.y}, pose.angle, {rb.velocity_.x, rb.velocity_.y}, 0, live);
+    SetAlone(rb, alone);
     rb.builtFixedRotation_ = rb.fixedRotation;
     rb.massDirty_ = true;
     rb.version_ = t.Version();
     return;
   }
+  SetAlone(rb, alone);
   loose_.SetLive(rb.looseSlot_, live);
   if (live) {  // a body being torn down needs no pose
     const Pose2D& pose = PoseOf(rb);
@@ -454,9 +459,16 @@ void PhysicsSystem::DestroyFixture(Collider2D& c) {
   MarkMassDirty(b);
 }
 
+// A loose body alone is written back by the loose move; its flag says so without reading it.
+void PhysicsSystem::SetAlone(Rigidbody2D& rb, bool alone) {
+  loose_.BodyAt(rb.looseSlot_).alone = alone;
+  bodyLoose_[static_cast<size_t>(rb.slot_)] = alone ? LOOSE_ALONE : LOOSE;
+}
+
 void PhysicsSystem::WriteBack() {
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb) continue;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* rb = bodies_[i];
+    if (!rb || bodyLoose_[i] == LOOSE_ALONE) continue;
     if (rb->looseSlot_ >= 0) {
       const LooseTriggers::Body& b = loose_.BodyAt(rb->looseSlot_);
       if (b.live && (b.velocity.LengthSquared() > 0 || b.spin != 0)) WriteTransform(*rb, b.position, b.angle);
