@@ -93,16 +93,19 @@ void ObjectArena::Release(Chunk* c) {
 }
 
 void* ObjectArena::Allocate(size_t size, size_t align) {
-  if (align > ALIGN || size == 0 || size > LARGEST) return nullptr;
+  if (align > MOST_ALIGNED || (align & (align - 1)) != 0 || size == 0 || size > LARGEST) return nullptr;
+  if (align < ALIGN) align = ALIGN;
   size_t n = Rounded(size);
-  if (!current_ || current_->used + n > CHUNK) {
+  auto start = [&] { return (current_->used + align - 1) & ~(align - 1); };
+  if (!current_ || start() + n > CHUNK) {
     Chunk* old = current_;
     current_ = Take();
     if (old && old->live == 0) Release(old);
     if (!current_) return nullptr;
   }
-  char* p = reinterpret_cast<char*>(current_) + current_->used;
-  current_->used += static_cast<uint32_t>(n);
+  size_t at = start();
+  char* p = reinterpret_cast<char*>(current_) + at;
+  current_->used = static_cast<uint32_t>(at + n);
   ++current_->live;
   STRIKEBAR_UNPOISON(p, n);
   return p;

@@ -24,14 +24,17 @@ class ObjectArena {
   ObjectArena(const ObjectArena&) = delete;
   ObjectArena& operator=(const ObjectArena&) = delete;
 
-  // Room for `size` bytes at `align` (at most 16), or nullptr when it does not fit a chunk.
+  static constexpr size_t MOST_ALIGNED = 64;  // a cache line
+
+  // Room for `size` bytes at `align` (at most a cache line), or nullptr when it does not fit a chunk.
   void* Allocate(size_t size, size_t align);
   // Marks what was made in memory from Allocate(size) as the arena's, so deleting it frees it here.
   static void Adopt(Handled& made, size_t size);
-  // Makes a T here when it fits, else on the heap; either way `delete` frees it rightly.
+  // Makes a T here (at `align` or its own, whichever is more) when it fits, else on the heap;
+  // either way `delete` frees it rightly.
   template <class T, class... Args>
-  T* Make(Args&&... args) {
-    void* mem = Allocate(sizeof(T), alignof(T));
+  T* Make(size_t align, Args&&... args) {
+    void* mem = Allocate(sizeof(T), align < alignof(T) ? alignof(T) : align);
     if (!mem) return new T(std::forward<Args>(args)...);
     T* made = new (mem) T(std::forward<Args>(args)...);
     Adopt(*made, sizeof(T));

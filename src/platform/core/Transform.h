@@ -68,14 +68,16 @@ class Transform {
   // asks the parent first), so marking stops at the first stale one.
   void Invalidate() const;
   void Refresh() const;
+  // What every moved body and every script's position reads and writes each frame comes first,
+  // in one cache line with its object's flags and parent (see SceneObject).
   SceneObject& owner_;
+  uint64_t version_ = 0;
+  mutable uint64_t worldStamp_ = 0;
+  mutable Vec3 worldPosition_;
+  mutable bool worldFresh_ = false;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
-  uint64_t version_ = 0;
-  mutable bool worldFresh_ = false;
-  mutable uint64_t worldStamp_ = 0;
-  mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1, 1, 1};
 };

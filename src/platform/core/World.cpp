@@ -59,7 +59,7 @@ void World::MakeCurrent() { g_current = this; }
 
 SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
   STRIKEBAR_ASSERT(!parent || &parent->GetWorld() == this, "CreateObject under a parent of another world");
-  objects_.emplace_back(arena_.Make<SceneObject>(*this, name));
+  objects_.emplace_back(arena_.Make<SceneObject>(SceneObject::ALIGN, *this, name));
   SceneObject* o = objects_.back().get();
   o->slot_ = static_cast<int64_t>(objects_.size()) - 1;
   if (parent) {

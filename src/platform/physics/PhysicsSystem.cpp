@@ -461,8 +461,12 @@ void PhysicsSystem::DestroyFixture(Collider2D& c) {
 
 // A loose body alone is written back by the loose move; its flag says so without reading it.
 void PhysicsSystem::SetAlone(Rigidbody2D& rb, bool alone) {
-  loose_.BodyAt(rb.looseSlot_).alone = alone;
-  bodyLoose_[static_cast<size_t>(rb.slot_)] = alone ? LOOSE_ALONE : LOOSE;
+  LooseTriggers::Body& b = loose_.BodyAt(rb.looseSlot_);
+  uint8_t& flag = bodyLoose_[static_cast<size_t>(rb.slot_)];
+  uint8_t want = alone ? LOOSE_ALONE : LOOSE;
+  if (b.alone == alone && flag == want) return;  // written only on a change
+  b.alone = alone;
+  flag = want;
 }
 
 void PhysicsSystem::WriteBack() {

@@ -115,8 +115,8 @@ TEST(ObjectArena, AThingOutlivingItsArenaFreesItsChunkWhenDeleted) {
   std::unique_ptr<Counted> survivor;
   {
     ObjectArena arena;
-    survivor.reset(arena.Make<Counted>());
-    std::unique_ptr<Counted> other(arena.Make<Counted>());
+    survivor.reset(arena.Make<Counted>(16));
+    std::unique_ptr<Counted> other(arena.Make<Counted>(16));
     EXPECT_EQ(arena.ChunkCount(), 1u);
   }
   EXPECT_EQ(g_alive, 1);
