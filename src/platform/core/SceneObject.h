@@ -27,7 +27,7 @@ class SceneObject : public Handled {
   std::vector<SceneObject*> children_;
 
  public:
-  // Made on a cache line's start by the world (see World::CreateObject).
+  // Made on a cache line's start by the world, as its components are (see World::CreateObject).
   static constexpr size_t ALIGN = 64;
 
   SceneObject(World& world, std::string name);

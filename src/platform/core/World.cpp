@@ -77,8 +77,9 @@ Component* World::AddComponent(SceneObject& object, const ClassDesc& cls) {
     Log::Error("cannot add " + cls.name + " to " + object.Path() + ": the class is abstract");
     return nullptr;
   }
-  // Beside its object and the object's other parts when it fits in the arena's chunk.
-  void* where = cls.construct ? arena_.Allocate(cls.size, cls.align) : nullptr;
+  // Beside its object and the object's other parts when it fits in the arena's chunk, on a cache
+  // line's start as the object is, so that its fields fall into lines the same way every time.
+  void* where = cls.construct ? arena_.Allocate(cls.size, std::max(cls.align, SceneObject::ALIGN)) : nullptr;
   if (where) {
     Component* made = cls.construct(where);
     ObjectArena::Adopt(*made, cls.size);

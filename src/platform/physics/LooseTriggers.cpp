@@ -77,9 +77,8 @@ void LooseTriggers::SetPose(int32_t index, b2Vec2 position, float angle) {
   }
 }
 
-void LooseTriggers::SetLive(int32_t index, bool live) {
+void LooseTriggers::ChangeLive(int32_t index, bool live) {
   Body& b = BodyAt(index);
-  if (b.live == live) return;
   b.live = live;
   for (int32_t i = b.firstBox; i >= 0; i = boxes_[static_cast<size_t>(i)].next) {
     Box& box = boxes_[static_cast<size_t>(i)];

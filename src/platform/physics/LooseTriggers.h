@@ -67,7 +67,9 @@ class LooseTriggers {
   int32_t AddBody(Rigidbody2D& rb, b2Vec2 position, float angle, b2Vec2 velocity, float spin, bool live);
   void RemoveBody(int32_t body);  // its boxes too
   void SetPose(int32_t body, b2Vec2 position, float angle);
-  void SetLive(int32_t body, bool live);
+  void SetLive(int32_t body, bool live) {
+    if (BodyAt(body).live != live) ChangeLive(body, live);
+  }
   // The collider's box in its body's frame (as Box2D's fixture would be built), and its filter.
   void SetBox(int32_t body, Collider2D& c, const b2PolygonShape& shape, const b2Filter& filter);
   void SetFilter(Collider2D& c, const b2Filter& filter);
@@ -104,6 +106,7 @@ class LooseTriggers {
   Collider2D* ColliderAt(int32_t proxy) const { return static_cast<Collider2D*>(tree_->GetUserData(proxy)); }
 
  private:
+  void ChangeLive(int32_t body, bool live);
   void MoveBoxes();
   b2AABB TightBox(const Box& box, const Body& body) const;
   void Place(Box& box, const Body& body);

@@ -52,20 +52,27 @@ void Place(b2Body& b, const Pose2D& pose) { b.SetTransform({pose.position.x, pos
 
 }  // namespace
 
-const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
+// Inline: every body asks for its pose several times a step, and it is nearly always kept.
+inline const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
   const Transform& t = TransformOf(rb);
-  if (!rb.poseKnown_ || t.WorldStamp() != rb.poseStamp_) {
-    rb.pose_ = Pose2D::Of(t);  // leaves the world values fresh, so the stamp read now is theirs
-    rb.poseStamp_ = t.WorldStamp();
-    rb.poseKnown_ = true;
-  }
+  if (rb.poseKnown_ && t.WorldStamp() == rb.poseStamp_) [[likely]]
+    return rb.pose_;
+  return RefreshPose(rb);
+}
+
+const Pose2D& PhysicsSystem::RefreshPose(Rigidbody2D& rb) {
+  const Transform& t = TransformOf(rb);
+  rb.pose_ = Pose2D::Of(t);  // leaves the world values fresh, so the stamp read now is theirs
+  rb.poseStamp_ = t.WorldStamp();
+  rb.poseKnown_ = true;
   return rb.pose_;
 }
 
 PhysicsSystem::PhysicsSystem()
     : world_(std::make_unique<b2World>(b2Vec2{GRAVITY.x, GRAVITY.y})),
       filter_(std::make_unique<SolidOnlyFilter>()),
-      loose_(bodyLoose_, colliderLoose_) {
+      loose_(bodyLoose_, colliderLoose_),
+      layers_(CollisionLayers::Global()) {
   world_->SetContactFilter(filter_.get());
 }
 
@@ -382,7 +389,7 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
     c.fixture_->SetSensor(c.isTrigger);
     refilter = true;  // solid contacts made before must go, or come
   }
-  const CollisionLayers& layers = CollisionLayers::Global();
+  const CollisionLayers& layers = layers_;
   if (c.builtLayer_ != c.layer.index || c.builtLayersVersion_ != layers.Version()) {
     c.fixture_->SetFilterData(FilterOf(c));  // refilters too
     refilter = false;
@@ -545,7 +552,7 @@ bool PhysicsSystem::SyncLooseCollider(Collider2D& c, Rigidbody2D& rb, bool activ
     return false;
   }
   Collider2D::LocalBox box = c.BoxIn(PoseOf(rb));
-  const CollisionLayers& layers = CollisionLayers::Global();
+  const CollisionLayers& layers = layers_;
   if (!loose_.Holds(c) || !(c.built_ == box)) {
     c.built_ = box;
     loose_.SetBox(rb.looseSlot_, c, ShapeOf(box), FilterOf(c));

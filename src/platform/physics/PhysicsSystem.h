@@ -77,6 +77,7 @@ class PhysicsSystem : public System {
  private:
   void Sync();
   static const Pose2D& PoseOf(Rigidbody2D& rb);
+  static const Pose2D& RefreshPose(Rigidbody2D& rb);
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   void FinishBody(Rigidbody2D& rb);
@@ -109,6 +110,7 @@ class PhysicsSystem : public System {
   std::vector<Collider2D*> scratch_;  // a loose body's colliders, kept to save allocations
   TriggerTracker triggers_;
   LooseTriggers loose_;
+  const CollisionLayers& layers_;  // the one matrix there is, asked of every box each step
   uint64_t nextId_ = 0;
   uint64_t steps_ = 0;
 };
