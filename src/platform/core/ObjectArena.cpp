@@ -46,9 +46,11 @@ ObjectArena::~ObjectArena() {
     }
     c = next;
   }
-  if (spare_) {
-    STRIKEBAR_UNPOISON(spare_, CHUNK);
-    std::free(spare_);
+  for (Chunk* c = spare_; c;) {
+    Chunk* next = c->next;
+    STRIKEBAR_UNPOISON(c, CHUNK);
+    std::free(c);
+    c = next;
   }
 }
 
@@ -59,8 +61,10 @@ ObjectArena::Chunk* ObjectArena::ChunkOf(void* p) {
 ObjectArena::Chunk* ObjectArena::Take() {
   static_assert(sizeof(Chunk) <= HEADER && HEADER % ALIGN == 0);
   Chunk* c = spare_;
-  spare_ = nullptr;
-  if (!c) {
+  if (c) {
+    spare_ = c->next;
+    --spares_;
+  } else {
     void* mem = std::aligned_alloc(CHUNK, CHUNK);
     if (!mem) return nullptr;
     c = new (mem) Chunk();
@@ -77,15 +81,17 @@ ObjectArena::Chunk* ObjectArena::Take() {
   return c;
 }
 
-// An empty chunk leaves the list: kept as the spare, or freed.
+// An empty chunk leaves the list: kept as a spare, or freed.
 void ObjectArena::Release(Chunk* c) {
   if (c->prev) c->prev->next = c->next;
   else first_ = c->next;
   if (c->next) c->next->prev = c->prev;
   c->prev = c->next = nullptr;
   --chunks_;
-  if (!spare_) {
+  if (spares_ < SPARES) {
+    c->next = spare_;
     spare_ = c;
+    ++spares_;
     return;
   }
   STRIKEBAR_UNPOISON(c, CHUNK);

@@ -1,8 +1,9 @@
 // Memory for one world's scene objects and components, handed out in the order they are made from
 // chunks of a fixed size: an object and the components added to it right after lie side by side,
-// and the frame's passes, which visit them in creation order, walk memory forward. A chunk goes
-// back (or is kept as the spare) once everything made in it is freed; nothing in a chunk is
-// reused before that, so a freed object's bytes stay untouched until its whole chunk is empty.
+// and the frame's passes, which visit them in creation order, walk memory forward. A chunk is
+// kept for reuse (up to SPARES of them, the rest go back to the heap) once everything made in it
+// is freed; nothing in a chunk is reused before that, so a freed object's bytes stay untouched
+// until its whole chunk is empty.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,9 @@ class ObjectArena {
  public:
   static constexpr size_t CHUNK = 32 * 1024;  // a power of two: a chunk is found from any address in it
   static constexpr size_t LARGEST = CHUNK / 8;  // bigger ones go to the heap
+  // Empty chunks kept: a freed chunk is rarely one the heap can align again for the next, so a
+  // steady stream of objects would otherwise take ever new memory from it.
+  static constexpr size_t SPARES = 64;
 
   ObjectArena() = default;
   ~ObjectArena();
@@ -53,7 +57,8 @@ class ObjectArena {
   static Chunk* ChunkOf(void* p);
 
   Chunk* current_ = nullptr;  // handing out memory
-  Chunk* spare_ = nullptr;    // empty, kept so that a steady stream of objects allocates no chunks
+  Chunk* spare_ = nullptr;    // the empty ones kept, linked through their `next`
+  size_t spares_ = 0;
   Chunk* first_ = nullptr;    // every chunk with something alive in it, or current
   size_t chunks_ = 0;
 };

@@ -42,7 +42,12 @@ class SceneObject : public Handled {
   Ref<SceneObject> GetRef() { return Ref<SceneObject>(this); }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Inline: every pass of the frame asks it of every object it visits.
+  bool ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (!o->activeSelf_) return false;
+    return true;
+  }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }  // marked; freed at the end of the frame
 
