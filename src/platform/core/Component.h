@@ -56,12 +56,13 @@ class Component : public Handled {
  private:
   friend class World;
   friend class SceneObject;
-  SceneObject* object_ = nullptr;
-  const ClassDesc* class_ = nullptr;
+  // The flags first: they fit beside the handle, in the same cache line as the object's address.
   bool enabled_ = true;
   bool created_ = false;       // OnCreate has run
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool firstFrameDone_ = false;
+  SceneObject* object_ = nullptr;
+  const ClassDesc* class_ = nullptr;
   // Places in the world's lists, so that freeing costs no search (-1: not in that list).
   int64_t slot_ = -1;        // every component, creation order
   int64_t frameSlot_ = -1;   // those whose class overrides OnFrame

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -35,6 +36,8 @@ class HandleTable {
   static inline std::vector<uint32_t> freeList_;
 };
 
+class ObjectArena;
+
 // Implemented by SceneObject and Component: anything a Ref can point to.
 class Handled {
  public:
@@ -43,9 +46,19 @@ class Handled {
   Handled& operator=(const Handled&) = delete;
   virtual ~Handled() { HandleTable::Release(handle_); }
   HandleTable::Id Handle() const { return handle_; }
+  // Things made in a world's arena go back to it, everything else to the heap (ObjectArena.cpp).
+  void operator delete(Handled* h, std::destroying_delete_t);
+  // The heap's, paired with the delete above (and so the placement form must be said again);
+  // the plain deletes only undo a constructor that throws, a delete-expression takes the one above.
+  static void* operator new(size_t size);
+  static void* operator new(size_t, void* where) noexcept { return where; }
+  static void operator delete(void* p) noexcept;
+  static void operator delete(void*, void*) noexcept {}
 
  private:
+  friend class ObjectArena;
   HandleTable::Id handle_;
+  uint32_t arenaSize_ = 0;  // bytes taken from an arena; 0 on the heap or the stack
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -42,6 +43,9 @@ struct ClassDesc {
   const ClassDesc* base = nullptr;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
+  // The same made in memory given by the caller (a world's arena), with the room it needs.
+  Component* (*construct)(void* where) = nullptr;
+  size_t size = 0, align = 0;
   std::vector<FieldDesc> fields;
   std::vector<OperationDesc> operations;
   std::vector<RoutineDesc> routines;
@@ -155,7 +159,12 @@ const ClassDesc& Registry::Register(const std::string& name) {
   auto desc = std::make_unique<ClassDesc>();
   desc->name = name;
   desc->type = typeid(T);
-  if constexpr (!std::is_abstract_v<T>) desc->create = [] { return std::unique_ptr<Component>(new T()); };
+  if constexpr (!std::is_abstract_v<T>) {
+    desc->create = [] { return std::unique_ptr<Component>(new T()); };
+    desc->construct = [](void* where) -> Component* { return new (where) T(); };
+    desc->size = sizeof(T);
+    desc->align = alignof(T);
+  }
   // A hook not overridden anywhere below Component still names Component's own.
   desc->overridesOnFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
   desc->overridesOnFirstFrame = !std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()>;

@@ -12,12 +12,6 @@ namespace platform {
 SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(world) {}
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
-}
-
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = ActiveInHierarchy();

@@ -17,20 +17,37 @@ namespace platform {
 class World;
 
 class SceneObject : public Handled {
+  // First, beside the handle: what the frame's passes ask of every object (is it active, is it
+  // going, its parent and children), in the cache line before its transform's hot values.
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;    // survives scene loads (roots only)
+  bool constructing_ = false;  // being built by a loader: hooks wait until it is finished
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+
  public:
+  // Made on a cache line's start by the world, as its components are (see World::CreateObject).
+  static constexpr size_t ALIGN = 64;
+
   SceneObject(World& world, std::string name);
   ~SceneObject() override;
 
+  Transform transform{*this};
   std::string name;
   std::string tag = "Untagged";
   std::string layer = "Default";
-  Transform transform{*this};
 
   World& GetWorld() const { return world_; }
   Ref<SceneObject> GetRef() { return Ref<SceneObject>(this); }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Inline: every pass of the frame asks it of every object it visits.
+  bool ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (!o->activeSelf_) return false;
+    return true;
+  }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }  // marked; freed at the end of the frame
 
@@ -57,13 +74,7 @@ class SceneObject : public Handled {
   friend class World;
   friend class Component;
   World& world_;
-  bool activeSelf_ = true;
-  bool destroyed_ = false;
-  bool persistent_ = false;    // survives scene loads (roots only)
-  bool constructing_ = false;  // being built by a loader: hooks wait until it is finished
   int64_t slot_ = -1;  // in the world's object list
-  SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-static const Transform* ParentOf(const Transform& t) {
-  SceneObject* p = t.Owner().Parent();
-  return p ? &p->transform : nullptr;
+void Transform::ParentChanged() {
+  SceneObject* p = owner_.Parent();
+  parent_ = p ? &p->transform : nullptr;
+  Invalidate();
 }
 
 void Transform::Invalidate() const {
@@ -20,7 +21,7 @@ void Transform::Invalidate() const {
 }
 
 void Transform::Refresh() const {
-  const Transform* p = ParentOf(*this);
+  const Transform* p = parent_;
   if (p) {
     worldPosition_ = p->TransformPoint(localPosition_);
     worldRotation_ = (p->Rotation() * localRotation_).Normalized();
@@ -34,7 +35,7 @@ void Transform::Refresh() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-  const Transform* p = ParentOf(*this);
+  const Transform* p = parent_;
   if (p) return SetLocalPosition(p->InverseTransformPoint(world));
   bool fresh = worldFresh_;
   SetLocalPosition(world);
@@ -47,7 +48,7 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 void Transform::SetRotation(Quat world) {
-  const Transform* p = ParentOf(*this);
+  const Transform* p = parent_;
   SetLocalRotation(p ? p->Rotation().Inverse() * world : world);
 }
 
@@ -62,10 +63,5 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 bool Transform::FacingRight() const { return std::fabs(Rotation().y) < 1e-4f; }
-
-uint64_t Transform::Version() const {
-  const Transform* p = ParentOf(*this);
-  return version_ + (p ? p->Version() : 0);
-}
 
 }  // namespace platform

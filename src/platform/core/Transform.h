@@ -50,9 +50,9 @@ class Transform {
   bool FacingRight() const;
 
   // Bumped on every change here or in a parent; lets the physics bridge see script moves.
-  uint64_t Version() const;
+  uint64_t Version() const { return parent_ ? version_ + parent_->Version() : version_; }
   // The parent changed: the world values must be worked out again.
-  void ParentChanged() { Invalidate(); }
+  void ParentChanged();
   // Moves on whenever the world values go stale (a change here or above); while it holds still,
   // anything derived from them, such as a sprite's world bounds, can be kept.
   uint64_t WorldStamp() const { return worldStamp_; }
@@ -68,14 +68,17 @@ class Transform {
   // asks the parent first), so marking stops at the first stale one.
   void Invalidate() const;
   void Refresh() const;
+  // What every moved body and every script's position reads and writes each frame comes first,
+  // in one cache line with its object's flags and parent (see SceneObject).
   SceneObject& owner_;
+  const Transform* parent_ = nullptr;  // the parent object's, kept by ParentChanged
+  uint64_t version_ = 0;
+  mutable uint64_t worldStamp_ = 0;
+  mutable Vec3 worldPosition_;
+  mutable bool worldFresh_ = false;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
-  uint64_t version_ = 0;
-  mutable bool worldFresh_ = false;
-  mutable uint64_t worldStamp_ = 0;
-  mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1, 1, 1};
 };

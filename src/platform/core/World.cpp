@@ -59,7 +59,7 @@ void World::MakeCurrent() { g_current = this; }
 
 SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
   STRIKEBAR_ASSERT(!parent || &parent->GetWorld() == this, "CreateObject under a parent of another world");
-  objects_.push_back(std::make_unique<SceneObject>(*this, name));
+  objects_.emplace_back(arena_.Make<SceneObject>(SceneObject::ALIGN, *this, name));
   SceneObject* o = objects_.back().get();
   o->slot_ = static_cast<int64_t>(objects_.size()) - 1;
   if (parent) {
@@ -77,7 +77,16 @@ Component* World::AddComponent(SceneObject& object, const ClassDesc& cls) {
     Log::Error("cannot add " + cls.name + " to " + object.Path() + ": the class is abstract");
     return nullptr;
   }
-  object.components_.push_back(cls.create());
+  // Beside its object and the object's other parts when it fits in the arena's chunk, on a cache
+  // line's start as the object is, so that its fields fall into lines the same way every time.
+  void* where = cls.construct ? arena_.Allocate(cls.size, std::max(cls.align, SceneObject::ALIGN)) : nullptr;
+  if (where) {
+    Component* made = cls.construct(where);
+    ObjectArena::Adopt(*made, cls.size);
+    object.components_.emplace_back(made);
+  } else {
+    object.components_.push_back(cls.create());
+  }
   Component* c = object.components_.back().get();
   c->object_ = &object;
   c->class_ = &cls;

@@ -11,6 +11,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/ObjectArena.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
 #include "platform/core/System.h"
@@ -78,6 +79,7 @@ class World {
   void StartRoutine(Script& owner, Routine routine, const std::string& name = {});
   void StopRoutines(Script& owner, const std::string& name = {});
   size_t RoutineCount() const;
+  const ObjectArena& Arena() const { return arena_; }
 
   // --- used by SceneObject ---
   void OnActivated(SceneObject& object);
@@ -105,6 +107,7 @@ class World {
   bool RoutineReady(const RoutineEntry& e, bool endOfFrame) const;
   void Resume(RoutineEntry& e);
 
+  ObjectArena arena_;  // first: it outlives every object and component made in it
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null once freed, until swept
   std::vector<Component*> components_;                // creation order; null once freed
   std::vector<Component*> frameComponents_;           // those with OnFrame, creation order

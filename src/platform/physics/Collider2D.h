@@ -24,8 +24,25 @@ class Collider2D : public Component {
  public:
   static void Describe(ClassInfo<Collider2D>& c);
 
+  // The fields the step reads of every collider each frame come first, side by side.
   Vec2 offset;             // local units, scaled with the object and mirrored by facing
   bool isTrigger = false;  // reports overlaps instead of colliding as a solid
+
+  // The collider's box in the frame of its body for a pose of its object.
+  struct LocalBox {
+    Vec2 center;
+    Vec2 half;
+    bool operator==(const LocalBox&) const = default;
+  };
+
+ private:
+  int32_t looseBox_ = -1;  // its record in the loose set while its body is kept out of Box2D
+  int builtLayer_ = -1;    // the layer fixture_'s filter was made for
+  b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
+  LocalBox built_;  // what fixture_ was built from
+  uint64_t builtLayersVersion_ = 0;  // and the matrix's version then
+
+ public:
   CollisionLayerName layer;  // which other colliders it meets at all (see CollisionLayers)
 
   void SetTrigger(bool trigger) { isTrigger = trigger; }
@@ -39,12 +56,6 @@ class Collider2D : public Component {
   // Stable order of creation; ties between equal distances and pairs are broken by it.
   uint64_t Id() const { return id_; }
 
-  // The collider's box in the frame of its body for a pose of its object.
-  struct LocalBox {
-    Vec2 center;
-    Vec2 half;
-    bool operator==(const LocalBox&) const = default;
-  };
   virtual LocalBox BoxIn(const Pose2D& pose) const = 0;
 
   void OnAttach() override;
@@ -58,16 +69,11 @@ class Collider2D : public Component {
   friend class Rigidbody2D;
   PhysicsSystem* system_ = nullptr;  // none in worlds without physics (template checks)
   uint64_t id_ = 0;
-  b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
   b2Fixture* fixture_ = nullptr;
-  LocalBox built_;  // what fixture_ was built from
   int64_t slot_ = -1;   // in the physics system's list
   int pairCount_ = 0;   // trigger pairs it is in now
-  int32_t looseBox_ = -1;  // its record in the loose set while its body is kept out of Box2D
   mutable Rigidbody2D* body_ = nullptr;
   mutable bool bodyKnown_ = false;  // body_ is what the object's components say
-  int builtLayer_ = -1;           // the layer fixture_'s filter was made for
-  uint64_t builtLayersVersion_ = 0;  // and the matrix's version then
 };
 
 }  // namespace platform

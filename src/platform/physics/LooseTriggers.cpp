@@ -77,9 +77,8 @@ void LooseTriggers::SetPose(int32_t index, b2Vec2 position, float angle) {
   }
 }
 
-void LooseTriggers::SetLive(int32_t index, bool live) {
+void LooseTriggers::ChangeLive(int32_t index, bool live) {
   Body& b = BodyAt(index);
-  if (b.live == live) return;
   b.live = live;
   for (int32_t i = b.firstBox; i >= 0; i = boxes_[static_cast<size_t>(i)].next) {
     Box& box = boxes_[static_cast<size_t>(i)];
@@ -215,26 +214,7 @@ void LooseTriggers::PlaceChanged() {
   unplaced_.clear();
 }
 
-// Box2D's island solver on a kinematic body: the same clamps and sums, in float.
-void LooseTriggers::Move(float h) {
-  for (Body& b : bodies_) {
-    b.moved = false;
-    if (!b.live) continue;
-    b2Vec2 v = b.velocity;
-    float w = b.spin;
-    b2Vec2 translation = h * v;
-    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
-    float rotation = h * w;
-    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
-    if (v.x == 0 && v.y == 0 && w == 0) continue;
-    b.position += h * v;
-    b.angle += h * w;
-    if (w != 0) b.rotation.Set(b.angle);
-    b.velocity = v;
-    b.spin = w;
-    b.displacement = h * v;
-    b.moved = true;
-  }
+void LooseTriggers::MoveBoxes() {
   for (Box& box : boxes_) {
     const Body& b = bodies_[static_cast<size_t>(box.body)];
     if (b.moved && box.proxy >= 0) tree_->MoveProxy(box.proxy, TightBox(box, b), b.displacement);

@@ -42,6 +42,9 @@ class LooseTriggers {
     int32_t firstBox = -1;
     bool live = true;   // parked while its object is inactive or destroyed: no boxes in the tree
     bool moved = false;
+    // Its object has no parent and no children as of the last sync: no other body's write-back
+    // reads or changes its transform, so the step writes it back as it moves the body.
+    bool alone = false;
   };
   struct Box {
     Collider2D* collider = nullptr;
@@ -64,7 +67,9 @@ class LooseTriggers {
   int32_t AddBody(Rigidbody2D& rb, b2Vec2 position, float angle, b2Vec2 velocity, float spin, bool live);
   void RemoveBody(int32_t body);  // its boxes too
   void SetPose(int32_t body, b2Vec2 position, float angle);
-  void SetLive(int32_t body, bool live);
+  void SetLive(int32_t body, bool live) {
+    if (BodyAt(body).live != live) ChangeLive(body, live);
+  }
   // The collider's box in its body's frame (as Box2D's fixture would be built), and its filter.
   void SetBox(int32_t body, Collider2D& c, const b2PolygonShape& shape, const b2Filter& filter);
   void SetFilter(Collider2D& c, const b2Filter& filter);
@@ -81,7 +86,9 @@ class LooseTriggers {
   void PlaceChanged();
   // One step of every live body, as Box2D's solver moves a kinematic body, and their boxes moved
   // in the tree with the step's displacement (re-inserted only when they outrun their fat box).
-  void Move(float h);
+  // A body alone that moved or turns is handed to writeBack(body) right after its move.
+  template <typename WriteBack>
+  void Move(float h, WriteBack&& writeBack);
 
   bool Holds(const Collider2D& c) const { return c.looseBox_ >= 0; }
   // The filters of the boxes in the tree, each with how many have it (few: one per layer used).
@@ -99,6 +106,8 @@ class LooseTriggers {
   Collider2D* ColliderAt(int32_t proxy) const { return static_cast<Collider2D*>(tree_->GetUserData(proxy)); }
 
  private:
+  void ChangeLive(int32_t body, bool live);
+  void MoveBoxes();
   b2AABB TightBox(const Box& box, const Body& body) const;
   void Place(Box& box, const Body& body);
   void Unplace(Box& box);
@@ -116,6 +125,32 @@ class LooseTriggers {
   // Boxes waiting for PlaceChanged; marked and placed within one sync, while no collider can go.
   std::vector<Collider2D*> unplaced_;
 };
+
+// Box2D's island solver on a kinematic body: the same clamps and sums, in float.
+template <typename WriteBack>
+void LooseTriggers::Move(float h, WriteBack&& writeBack) {
+  for (Body& b : bodies_) {
+    b.moved = false;
+    if (!b.live) continue;
+    b2Vec2 v = b.velocity;
+    float w = b.spin;
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    if (v.x == 0 && v.y == 0 && w == 0) continue;
+    b.position += h * v;
+    b.angle += h * w;
+    if (w != 0) b.rotation.Set(b.angle);
+    b.velocity = v;
+    b.spin = w;
+    b.displacement = h * v;
+    b.moved = true;
+    // The same test as the write-back of the bodies that are not alone.
+    if (b.alone && (b.velocity.LengthSquared() > 0 || b.spin != 0)) writeBack(b);
+  }
+  MoveBoxes();
+}
 
 template <typename Visit>
 void LooseTriggers::Query(const b2AABB& box, Visit&& visit) const {

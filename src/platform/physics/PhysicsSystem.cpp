@@ -52,20 +52,27 @@ void Place(b2Body& b, const Pose2D& pose) { b.SetTransform({pose.position.x, pos
 
 }  // namespace
 
-const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
+// Inline: every body asks for its pose several times a step, and it is nearly always kept.
+inline const Pose2D& PhysicsSystem::PoseOf(Rigidbody2D& rb) {
   const Transform& t = TransformOf(rb);
-  if (!rb.poseKnown_ || t.WorldStamp() != rb.poseStamp_) {
-    rb.pose_ = Pose2D::Of(t);  // leaves the world values fresh, so the stamp read now is theirs
-    rb.poseStamp_ = t.WorldStamp();
-    rb.poseKnown_ = true;
-  }
+  if (rb.poseKnown_ && t.WorldStamp() == rb.poseStamp_) [[likely]]
+    return rb.pose_;
+  return RefreshPose(rb);
+}
+
+const Pose2D& PhysicsSystem::RefreshPose(Rigidbody2D& rb) {
+  const Transform& t = TransformOf(rb);
+  rb.pose_ = Pose2D::Of(t);  // leaves the world values fresh, so the stamp read now is theirs
+  rb.poseStamp_ = t.WorldStamp();
+  rb.poseKnown_ = true;
   return rb.pose_;
 }
 
 PhysicsSystem::PhysicsSystem()
     : world_(std::make_unique<b2World>(b2Vec2{GRAVITY.x, GRAVITY.y})),
       filter_(std::make_unique<SolidOnlyFilter>()),
-      loose_(bodyLoose_, colliderLoose_) {
+      loose_(bodyLoose_, colliderLoose_),
+      layers_(CollisionLayers::Global()) {
   world_->SetContactFilter(filter_.get());
 }
 
@@ -144,7 +151,7 @@ void PhysicsSystem::EndOverlaps(Collider2D& c, bool deliverLeaves) { triggers_.F
 void PhysicsSystem::FixedStep(World&, float step) {
   Sync();
   world_->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-  loose_.Move(step);
+  loose_.Move(step, [this](const LooseTriggers::Body& b) { WriteTransform(*b.rb, b.position, b.angle); });
   ++steps_;
   WriteBack();
   SweepRemoved();
@@ -219,14 +226,19 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
 void PhysicsSystem::SyncLooseBody(Rigidbody2D& rb, bool live) {
   Transform& t = TransformOf(rb);
   rb.pendingForce_ = {};  // forces move only dynamic bodies
+  // Nothing runs between this sync and the step's write-back that could change the tree.
+  const SceneObject& o = rb.Object();
+  bool alone = !o.Parent() && o.Children().empty();
   if (rb.looseSlot_ < 0) {
     const Pose2D& pose = PoseOf(rb);
     loose_.AddBody(rb, {pose.position.x, pose.position.y}, pose.angle, {rb.velocity_.x, rb.velocity_.y}, 0, live);
+    SetAlone(rb, alone);
     rb.builtFixedRotation_ = rb.fixedRotation;
     rb.massDirty_ = true;
     rb.version_ = t.Version();
     return;
   }
+  SetAlone(rb, alone);
   loose_.SetLive(rb.looseSlot_, live);
   if (live) {  // a body being torn down needs no pose
     const Pose2D& pose = PoseOf(rb);
@@ -377,7 +389,7 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
     c.fixture_->SetSensor(c.isTrigger);
     refilter = true;  // solid contacts made before must go, or come
   }
-  const CollisionLayers& layers = CollisionLayers::Global();
+  const CollisionLayers& layers = layers_;
   if (c.builtLayer_ != c.layer.index || c.builtLayersVersion_ != layers.Version()) {
     c.fixture_->SetFilterData(FilterOf(c));  // refilters too
     refilter = false;
@@ -454,9 +466,20 @@ void PhysicsSystem::DestroyFixture(Collider2D& c) {
   MarkMassDirty(b);
 }
 
+// A loose body alone is written back by the loose move; its flag says so without reading it.
+void PhysicsSystem::SetAlone(Rigidbody2D& rb, bool alone) {
+  LooseTriggers::Body& b = loose_.BodyAt(rb.looseSlot_);
+  uint8_t& flag = bodyLoose_[static_cast<size_t>(rb.slot_)];
+  uint8_t want = alone ? LOOSE_ALONE : LOOSE;
+  if (b.alone == alone && flag == want) return;  // written only on a change
+  b.alone = alone;
+  flag = want;
+}
+
 void PhysicsSystem::WriteBack() {
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb) continue;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* rb = bodies_[i];
+    if (!rb || bodyLoose_[i] == LOOSE_ALONE) continue;
     if (rb->looseSlot_ >= 0) {
       const LooseTriggers::Body& b = loose_.BodyAt(rb->looseSlot_);
       if (b.live && (b.velocity.LengthSquared() > 0 || b.spin != 0)) WriteTransform(*rb, b.position, b.angle);
@@ -529,7 +552,7 @@ bool PhysicsSystem::SyncLooseCollider(Collider2D& c, Rigidbody2D& rb, bool activ
     return false;
   }
   Collider2D::LocalBox box = c.BoxIn(PoseOf(rb));
-  const CollisionLayers& layers = CollisionLayers::Global();
+  const CollisionLayers& layers = layers_;
   if (!loose_.Holds(c) || !(c.built_ == box)) {
     c.built_ = box;
     loose_.SetBox(rb.looseSlot_, c, ShapeOf(box), FilterOf(c));

@@ -77,6 +77,7 @@ class PhysicsSystem : public System {
  private:
   void Sync();
   static const Pose2D& PoseOf(Rigidbody2D& rb);
+  static const Pose2D& RefreshPose(Rigidbody2D& rb);
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   void FinishBody(Rigidbody2D& rb);
@@ -91,6 +92,7 @@ class PhysicsSystem : public System {
   static void MarkMassDirty(b2Body* body);
   static b2Filter FilterOf(Collider2D& c);
   void ApplyMass(Rigidbody2D& rb);
+  void SetAlone(Rigidbody2D& rb, bool alone);
   void WriteBack();
   void UpdateLoose(Rigidbody2D& rb, bool live);
   void WriteTransform(Rigidbody2D& rb, b2Vec2 position, float angle);
@@ -101,11 +103,14 @@ class PhysicsSystem : public System {
   std::vector<Rigidbody2D*> bodies_;     // creation order; null once removed, until swept
   std::vector<Collider2D*> colliders_;  // creation order; null once removed, until swept
   size_t holes_ = 0;  // null entries in the two lists
-  // Beside the lists: whether the body, or the collider's body, is in the loose set.
+  // Beside the lists: whether the body, or the collider's body, is in the loose set (for a body,
+  // LOOSE_ALONE when the loose move writes it back).
+  static constexpr uint8_t LOOSE = 1, LOOSE_ALONE = 2;
   std::vector<uint8_t> bodyLoose_, colliderLoose_;
   std::vector<Collider2D*> scratch_;  // a loose body's colliders, kept to save allocations
   TriggerTracker triggers_;
   LooseTriggers loose_;
+  const CollisionLayers& layers_;  // the one matrix there is, asked of every box each step
   uint64_t nextId_ = 0;
   uint64_t steps_ = 0;
 };

@@ -21,10 +21,25 @@ class Rigidbody2D : public Component {
  public:
   static void Describe(ClassInfo<Rigidbody2D>& c);
 
+  // The fields the step reads of every body each frame come first, side by side.
   BodyType bodyType = BodyType::Dynamic;
+  bool fixedRotation = false;
+
+
+ private:
+  bool poseKnown_ = false;
+  int32_t looseSlot_ = -1;  // kinematic with triggers only: no Box2D body, a record in the loose set
+  // The object's pose as last worked out, and the transform's world stamp then: while the stamp
+  // holds, the world values and so the pose are the same (the body, its boxes and the write-back
+  // all ask for it each step).
+  Pose2D pose_;
+  uint64_t poseStamp_ = 0;
+  uint64_t version_ = 0;  // the transform's version after the last exchange with the body
+  Vec2 pendingForce_;
+
+ public:
   float gravityScale = 1;
   float mass = 1;  // kilograms; the body's boxes share it by area
-  bool fixedRotation = false;
 
   Vec2 velocity() const;
   void SetVelocity(Vec2 v);
@@ -45,18 +60,9 @@ class Rigidbody2D : public Component {
   b2Body* body_ = nullptr;
   int64_t slot_ = -1;  // in the physics system's list
   Vec2 velocity_;       // kept until the body exists
-  Vec2 pendingForce_;
-  uint64_t version_ = 0;  // the transform's version after the last exchange with the body
   float builtMass_ = -1;
   bool builtFixedRotation_ = false;
   bool massDirty_ = true;
-  int32_t looseSlot_ = -1;  // kinematic with triggers only: no Box2D body, a record in the loose set
-  // The object's pose as last worked out, and the transform's world stamp then: while the stamp
-  // holds, the world values and so the pose are the same (the body, its boxes and the write-back
-  // all ask for it each step).
-  Pose2D pose_;
-  uint64_t poseStamp_ = 0;
-  bool poseKnown_ = false;
 };
 
 }  // namespace platform

@@ -256,3 +256,27 @@ TEST_F(LooseBodies, MadeStaticStopsWhereItIs) {
   EXPECT_EQ(Pos(shot), at);
   EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
 }
+
+// A body's write-back sets its world position, so where a child ends up depends on whether its
+// parent was written before or after it: in the order the bodies were made, always. A lone
+// body beside them is written as it moves; one with a parent or children waits its turn.
+TEST_F(LooseBodies, ParentsAndChildrenAreWrittenBackInTheOrderTheyWereMade) {
+  SceneObject* early = MakeBox(tw, {"EarlyChild", {0, 2}, {0.2f, 0.2f}, Kind::Kinematic, true});
+  SceneObject* parent = MakeBox(tw, {"Parent", {0, 0}, {0.2f, 0.2f}, Kind::Kinematic, true});
+  SceneObject* late = MakeBox(tw, {"LateChild", {0, -2}, {0.2f, 0.2f}, Kind::Kinematic, true});
+  SceneObject* lone = MakeBox(tw, {"Lone", {5, 5}, {0.2f, 0.2f}, Kind::Kinematic, true});
+  early->SetParent(parent);
+  late->SetParent(parent);
+  for (SceneObject* o : {early, late, lone}) o->GetComponent<Rigidbody2D>()->SetVelocity({0, 1});
+  parent->GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+  StepPhysics(tw);
+  const float h = TimeState::FIXED_STEP;
+  EXPECT_EQ(Pos(parent), (Vec2{h, 0}));
+  // Written before its parent moved: carried along by the parent's step as well as its own.
+  EXPECT_NEAR(Pos(early).x, h, 1e-6f);
+  EXPECT_NEAR(Pos(early).y, 2 + h, 1e-6f);
+  // Written after: exactly where its own body went.
+  EXPECT_NEAR(Pos(late).x, 0, 1e-6f);
+  EXPECT_NEAR(Pos(late).y, -2 + h, 1e-6f);
+  EXPECT_EQ(Pos(lone), (Vec2{5, 5 + h}));
+}
