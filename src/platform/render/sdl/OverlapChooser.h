@@ -1,0 +1,30 @@
+// Whether a window's frames are overlapped with the work on the next one or shown as they are
+// drawn, chosen from the frames' own lengths. Overlapping hides the game's work behind a software
+// rasteriser's threads, but takes a core from them while it runs: with few cores and a short
+// frame it can make frames longer. So both ways are tried now and then, and the one whose frames
+// were shorter is kept.
+#pragma once
+
+namespace platform {
+
+class OverlapChooser {
+ public:
+  static constexpr int TRIAL = 24;   // frames timed each way, after one to settle
+  static constexpr int KEEP = 1000;  // frames kept the chosen way before the next trial
+
+  // A frame began `seconds` after the one before; returns whether the frame being drawn is
+  // overlapped with the next.
+  bool Next(double seconds);
+  bool Overlapping() const { return overlap_; }
+
+ private:
+  enum class Phase { TryOn, TryOff, Keep };
+  void Enter(Phase phase, bool overlap);
+
+  Phase phase_ = Phase::TryOn;
+  bool overlap_ = true;
+  int frames_ = -1;  // in this phase; the first is the switch itself and is not timed
+  double on_ = 0, off_ = 0;
+};
+
+}  // namespace platform
