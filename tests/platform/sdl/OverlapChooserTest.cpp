@@ -48,4 +48,12 @@ TEST(OverlapChooser, ATrialIsDecidedByItsOwnFrames) {
   EXPECT_FALSE(ways.back());
 }
 
+TEST(OverlapChooser, OneDelayedFrameDoesNotDecideATrial) {
+  // Another program holds up one overlapped frame for half a second; the rest were shorter.
+  OverlapChooser chooser;
+  bool way = chooser.Next(0);
+  for (int i = 0; i < 2 * (OverlapChooser::TRIAL + 1); ++i) way = chooser.Next(way ? (i == 5 ? 0.5 : 0.004) : 0.006);
+  EXPECT_TRUE(way);
+}
+
 }  // namespace

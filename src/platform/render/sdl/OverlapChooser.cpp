@@ -1,6 +1,8 @@
 // Trials of overlapped against plain frames.
 #include "platform/render/sdl/OverlapChooser.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void OverlapChooser::Enter(Phase phase, bool overlap) {
@@ -12,16 +14,19 @@ void OverlapChooser::Enter(Phase phase, bool overlap) {
 bool OverlapChooser::Next(double seconds) {
   if (++frames_ <= 0) return overlap_;
   if (phase_ == Phase::Keep) {
-    if (frames_ >= KEEP) {
-      on_ = off_ = 0;
-      Enter(Phase::TryOn, true);
-    }
+    if (frames_ >= KEEP) Enter(Phase::TryOn, true);
     return overlap_;
   }
-  (phase_ == Phase::TryOn ? on_ : off_) += seconds;
+  times_[static_cast<size_t>(frames_ - 1)] = seconds;
   if (frames_ < TRIAL) return overlap_;
-  if (phase_ == Phase::TryOn) Enter(Phase::TryOff, false);
-  else Enter(Phase::Keep, on_ < off_);
+  auto middle = times_.begin() + TRIAL / 2;
+  std::nth_element(times_.begin(), middle, times_.end());
+  if (phase_ == Phase::TryOn) {
+    onMedian_ = *middle;
+    Enter(Phase::TryOff, false);
+  } else {
+    Enter(Phase::Keep, onMedian_ < *middle);
+  }
   return overlap_;
 }
 

@@ -1,15 +1,17 @@
 // Whether a window's frames are overlapped with the work on the next one or shown as they are
 // drawn, chosen from the frames' own lengths. Overlapping hides the game's work behind a software
 // rasteriser's threads, but takes a core from them while it runs: with few cores and a short
-// frame it can make frames longer. So both ways are tried now and then, and the one whose frames
-// were shorter is kept.
+// frame it can make frames longer. So both ways are tried now and then, and the one whose median
+// frame was shorter is kept (a median, as a frame another program delays says nothing of either).
 #pragma once
+
+#include <array>
 
 namespace platform {
 
 class OverlapChooser {
  public:
-  static constexpr int TRIAL = 24;   // frames timed each way, after one to settle
+  static constexpr int TRIAL = 31;   // frames timed each way, after one to settle
   static constexpr int KEEP = 1000;  // frames kept the chosen way before the next trial
 
   // A frame began `seconds` after the one before; returns whether the frame being drawn is
@@ -24,7 +26,8 @@ class OverlapChooser {
   Phase phase_ = Phase::TryOn;
   bool overlap_ = true;
   int frames_ = -1;  // in this phase; the first is the switch itself and is not timed
-  double on_ = 0, off_ = 0;
+  double onMedian_ = 0;
+  std::array<double, TRIAL> times_{};
 };
 
 }  // namespace platform
