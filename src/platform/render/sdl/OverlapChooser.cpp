@@ -14,7 +14,7 @@ void OverlapChooser::Enter(Phase phase, bool overlap) {
 bool OverlapChooser::Next(double seconds) {
   if (++frames_ <= 0) return overlap_;
   if (phase_ == Phase::Keep) {
-    if (frames_ >= KEEP) Enter(Phase::TryOn, true);
+    if (frames_ >= keep_) Enter(Phase::TryOn, true);
     return overlap_;
   }
   times_[static_cast<size_t>(frames_ - 1)] = seconds;
@@ -25,7 +25,8 @@ bool OverlapChooser::Next(double seconds) {
     onMedian_ = *middle;
     Enter(Phase::TryOff, false);
   } else {
-    Enter(Phase::Keep, onMedian_ < *middle);
+    Enter(Phase::Keep, onMedian_ < CLEARLY * *middle);
+    keep_ = KEEP;
   }
   return overlap_;
 }
