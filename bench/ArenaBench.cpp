@@ -1,7 +1,8 @@
 // The engine-neutral "arena" workload: kinematic trigger projectiles, each with a half-second
 // routine, flying between two fighters; logic only, or drawn at 1280x720 (ARENA_RENDER=1).
 // Env: ARENA_K (spawned per frame, default 19), ARENA_F (frames, default 6000), ARENA_SHOT (a PNG
-// of frame 200 of the drawn variant, to look at; that frame pays for its read-back). Prints one
+// of frame 200 of the drawn variant, to look at; that frame pays for its read-back), ARENA_OVERLAP=0
+// (each frame shown as soon as it is drawn, not while the next is worked out). Prints one
 // RESULT line; exits with 1 when a total is not the exact one the workload predicts.
 #include <chrono>
 #include <cstdio>
@@ -199,6 +200,7 @@ int main() {
       return 2;
     }
     window->Backend().KeepFrames(false);  // as the game's window does when no screenshot is due
+    if (EnvInt("ARENA_OVERLAP", 1) == 0) window->Backend().SetOverlap(false);
     arena->world.GetSystem<RenderSystem>()->SetBackend(&window->Backend());
     label = BuildView(*arena);
   }
@@ -226,8 +228,9 @@ int main() {
   bool exact = workload::Report("strikebar", render ? "render" : "logic", K, F, F_SPAWN, g_totals, alive, setupS, loopS);
   if (window) {
     const SdlDrawer::Shortcuts& taken = window->Backend().Drawer().Taken();
-    std::printf("DRAWN unblended_per_frame=%.1f covered_per_frame=%.1f\n", static_cast<double>(taken.unblended) / F,
-                static_cast<double>(taken.covered) / F);
+    std::printf("DRAWN unblended_per_frame=%.1f covered_per_frame=%.1f overlapped_frames=%ld\n",
+                static_cast<double>(taken.unblended) / F, static_cast<double>(taken.covered) / F,
+                window->Backend().Overlapped());
   }
   arena.reset();
   window.reset();

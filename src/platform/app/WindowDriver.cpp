@@ -57,7 +57,10 @@ bool WindowDriver::BeginFrame(World& world) { return window_->PumpEvents(world, 
 void WindowDriver::Step(World& world, bool screenshot) {
   window_->Backend().KeepFrames(screenshot);  // only a frame to be read back pays for the copy
   world.Step(StepOr(window_->MeasureFrame()));
-  if (world.GetTime().frame == 1) StartupStamp("first frame");
+  if (world.GetTime().frame == 1) {
+    window_->Backend().FinishPresent();  // on the screen, not only drawn
+    StartupStamp("first frame");
+  }
   window_->PaceFrame();
 }
 

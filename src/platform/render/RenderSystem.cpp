@@ -85,6 +85,27 @@ bool RenderSystem::InAnyView(const SpriteRenderer& r, const std::vector<Rect>& v
   return false;
 }
 
+// Whether the sprite has just left every view; switching off is not leaving.
+bool RenderSystem::Left(SpriteRenderer& r) const {
+  if (!r.IsActiveAndEnabled()) {
+    r.inView_ = false;
+    return false;
+  }
+  bool now = InAnyView(r, views_);
+  bool left = r.inView_ && !now;
+  r.inView_ = now;
+  return left;
+}
+
+void RenderSystem::TellLeft(SpriteRenderer& r, std::vector<const SceneObject*>& told) {
+  if (std::find(told.begin(), told.end(), &r.Object()) != told.end()) return;
+  told.push_back(&r.Object());
+  std::vector<Ref<Component>> comps;
+  for (auto& c : r.Object().Components()) comps.emplace_back(c.get());
+  for (auto& c : comps)
+    if (Component* comp = c.Get()) comp->OnLeaveView();
+}
+
 void RenderSystem::CheckVisibility(World&) {
   if (!MainCamera()) return;  // without a camera nothing is in view or out of it
   SweepRenderers();
@@ -92,25 +113,18 @@ void RenderSystem::CheckVisibility(World&) {
   views_.clear();
   for (Camera* c : cameras_)
     if (c->IsActiveAndEnabled()) views_.push_back(c->PlayViewRect());
-  std::vector<Ref<SpriteRenderer>> snapshot(renderers_.begin(), renderers_.end());
+  // Until a handler runs nothing can change the list, so it is walked as it stands; the sprites
+  // after the first to leave are held by handles first, as a handler may destroy, add or close
+  // up renderers.
+  size_t first = 0;
+  while (first < renderers_.size() && !Left(*renderers_[first])) ++first;
+  if (first == renderers_.size()) return;
+  SpriteRenderer& leaving = *renderers_[first];
+  std::vector<Ref<SpriteRenderer>> rest(renderers_.begin() + static_cast<std::ptrdiff_t>(first) + 1, renderers_.end());
   std::vector<const SceneObject*> told;  // an object with several renderers hears it once
-  for (auto& ref : snapshot) {
-    SpriteRenderer* r = ref.Get();
-    if (!r) continue;
-    if (!r->IsActiveAndEnabled()) {
-      r->inView_ = false;  // switching off is not leaving the view
-      continue;
-    }
-    bool now = InAnyView(*r, views_);
-    bool left = r->inView_ && !now;
-    r->inView_ = now;
-    if (!left || std::find(told.begin(), told.end(), &r->Object()) != told.end()) continue;
-    told.push_back(&r->Object());
-    std::vector<Ref<Component>> comps;
-    for (auto& c : r->Object().Components()) comps.emplace_back(c.get());
-    for (auto& c : comps)
-      if (Component* comp = c.Get()) comp->OnLeaveView();
-  }
+  TellLeft(leaving, told);
+  for (auto& ref : rest)
+    if (SpriteRenderer* r = ref.Get(); r && Left(*r)) TellLeft(*r, told);
 }
 
 void RenderSystem::Draw(World&) {
@@ -162,11 +176,14 @@ void RenderSystem::CollectEntries(const Camera& camera, std::vector<Entry>& out)
   for (ParticleEffect* p : effects_)
     if (p->IsActiveAndEnabled() && p->ParticleCount() > 0)
       out.push_back({LayerOf(p->sortingLayer), p->orderInLayer, p->CreationIndex(), nullptr, p, {}});
-  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+  auto before = [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.creation < b.creation;
-  });
+  };
+  // Creation indices are unique, so the order is total and a list that is in it already (the
+  // sprites of one layer, made in turn) needs no sort.
+  if (!std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
 }
 
 void RenderSystem::AppendWorld(const Camera& camera, DrawList& list) {

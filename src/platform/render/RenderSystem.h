@@ -66,6 +66,8 @@ class RenderSystem : public System {
   int LayerIndex(const std::string& layer);
   int LayerOf(const SortingLayerName& layer);
   static bool InAnyView(const SpriteRenderer& r, const std::vector<Rect>& views);
+  bool Left(SpriteRenderer& r) const;
+  static void TellLeft(SpriteRenderer& r, std::vector<const SceneObject*>& told);
 
   World& world_;
   RenderBackend* backend_ = nullptr;

@@ -101,6 +101,27 @@ TEST_F(VisibilityTest, ADestroyingHandlerDoesNotDisturbTheOthers) {
   EXPECT_EQ(bc->left, 1);
 }
 
+TEST_F(VisibilityTest, AHandlerSwitchingOffALaterSpriteKeepsItFromLeaving) {
+  // Each sprite is seen after the handlers before it have run, not all of them first.
+  struct SwitchOff : Script {
+    SceneObject* other = nullptr;
+    void OnLeaveView() override { other->SetActive(false); }
+  };
+  Registry::Global().Register<SwitchOff>("SwitchOff");
+  SpriteRenderer* a = Sprite("a");
+  auto* off = a->Object().AddComponent<SwitchOff>();
+  SpriteRenderer* b = Sprite("b");
+  off->other = &b->Object();
+  auto* bc = b->Object().AddComponent<LeaveCounter>();
+  SpriteRenderer* c = Sprite("c");
+  auto* cc = c->Object().AddComponent<LeaveCounter>();
+  tw.Step();
+  for (SpriteRenderer* r : {a, b, c}) r->Object().transform.SetPosition({30, 0, 0});
+  tw.Step();
+  EXPECT_EQ(bc->left, 0);
+  EXPECT_EQ(cc->left, 1);
+}
+
 TEST_F(VisibilityTest, WithoutACameraNothingLeaves) {
   SpriteRenderer* r = Sprite("hero");
   auto* c = r->Object().AddComponent<LeaveCounter>();

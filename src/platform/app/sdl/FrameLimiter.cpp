@@ -22,10 +22,12 @@ double FrameLimiter::WaitBefore(double now) {
   return wait;
 }
 
+double FrameLimiter::Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void FrameLimiter::Wait() {
-  using Clock = std::chrono::steady_clock;
-  double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-  double wait = WaitBefore(now);
+  double wait = WaitBefore(Now());
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 

@@ -15,6 +15,10 @@ class FrameLimiter {
   // Seconds to wait at time `now` (seconds on any steady clock) before the next frame starts;
   // the schedule moves on as if that wait happened.
   double WaitBefore(double now);
+  // Whether frames run flat out at `now`: the limiter off, or the frame due already (the
+  // schedule does not move).
+  bool Behind(double now) const { return period_ <= 0 || (next_ >= 0 && now >= next_); }
+  static double Now();  // seconds on the steady clock Wait uses
   // Waits on the steady clock.
   void Wait();
 

@@ -206,6 +206,11 @@ void SdlWindow::Apply(const SdlEventTranslator::Requests& r) {
   if (r.controllerRemoved >= 0) pads_.Removed(r.controllerRemoved);
 }
 
+void SdlWindow::PaceFrame() {
+  if (!limiter_.Behind(FrameLimiter::Now())) backend_->FinishPresent();
+  limiter_.Wait();
+}
+
 float SdlWindow::MeasureFrame() {
   float step = timer_.Measure();
   // The page's DOM events reach us through SDL too, stamped with this same clock.

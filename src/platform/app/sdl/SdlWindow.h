@@ -59,8 +59,9 @@ class SdlWindow {
   // Real seconds since the previous call, capped at 1/20 s.
   // The events pumped next are timed from this moment, the end of this frame's interval.
   float MeasureFrame();
-  // Sleeps until the frame limiter lets the next frame start.
-  void PaceFrame() { limiter_.Wait(); }
+  // Sleeps until the frame limiter lets the next frame start, showing the frame first; a frame
+  // with nothing to wait for is shown by the next frame's drawing, which overlaps its filling.
+  void PaceFrame();
   double FrameRateLimit() const { return limiter_.Rate(); }
   void Present(const DrawList& list) { backend_->Present(list); }
   bool Screenshot(const std::string& pngPath) { return backend_->Screenshot(pngPath); }

@@ -1,6 +1,8 @@
 // Frames through an offscreen texture onto the window.
 #include "platform/render/sdl/SdlRenderBackend.h"
 
+#include <cstring>
+
 #include "platform/core/Log.h"
 #include "platform/render/sdl/SurfaceConvert.h"
 
@@ -8,18 +10,48 @@ namespace platform {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<SpriteDesc>& sprites,
                                    const std::string& fontPath)
-    : renderer_(renderer), text_(std::make_unique<TextRenderer>(fontPath)), drawer_(renderer, sprites, *text_) {}
+    : renderer_(renderer), text_(std::make_unique<TextRenderer>(fontPath)), drawer_(renderer, sprites, *text_) {
+  DetectOverlap();
+}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
                                    const std::string& fontPath)
-    : renderer_(renderer), text_(std::make_unique<TextRenderer>(fontPath)), drawer_(renderer, pictures, *text_) {}
+    : renderer_(renderer), text_(std::make_unique<TextRenderer>(fontPath)), drawer_(renderer, pictures, *text_) {
+  DetectOverlap();
+}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const std::vector<NamedImage>& pictures,
                                    std::unique_ptr<TextRenderer> text)
-    : renderer_(renderer), text_(std::move(text)), drawer_(renderer, pictures, *text_) {}
+    : renderer_(renderer), text_(std::move(text)), drawer_(renderer, pictures, *text_) {
+  DetectOverlap();
+}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const AtlasLayout& atlas, std::unique_ptr<TextRenderer> text)
-    : renderer_(renderer), text_(std::move(text)), drawer_(renderer, atlas, *text_) {}
+    : renderer_(renderer), text_(std::move(text)), drawer_(renderer, atlas, *text_) {
+  DetectOverlap();
+}
+
+SdlRenderBackend::~SdlRenderBackend() { FinishPresent(); }
+
+// Only desktop OpenGL without vsync: there a frame is shown by the swap the next frame starts
+// with, and its pixels are those drawn. Waiting for vsync there would show every frame one
+// refresh later; other renderers (a browser's canvas, the software one) show frames their own way.
+void SdlRenderBackend::DetectOverlap() {
+#ifndef __EMSCRIPTEN__
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::strcmp(info.name, "opengl") != 0 ||
+      (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0)
+    return;
+  glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  overlap_ = glFlush_ != nullptr;
+#endif
+}
+
+void SdlRenderBackend::FinishPresent() {
+  if (!pending_) return;
+  pending_ = false;
+  SDL_RenderPresent(renderer_);
+}
 
 bool SdlRenderBackend::EnsureFrame(int width, int height) {
   if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
@@ -35,6 +67,14 @@ bool SdlRenderBackend::EnsureFrame(int width, int height) {
 }
 
 void SdlRenderBackend::Present(const DrawList& list) {
+  bool overlap = false;
+  if (overlap_) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double seconds = lastPresent_ ? static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency()) : 0;
+    lastPresent_ = now;
+    overlap = chooser_.Next(seconds);
+  }
+  FinishPresent();
   if (list.width <= 0 || list.height <= 0) return;
   if (!keepFrames_) {
     presented_ = false;
@@ -51,7 +91,13 @@ void SdlRenderBackend::Present(const DrawList& list) {
     } else {
       backdrop_.Draw(renderer_, drawer_, list);
     }
-    SDL_RenderPresent(renderer_);
+    if (overlap && SDL_RenderFlush(renderer_) == 0) {
+      glFlush_();  // SDL's commands are the driver's now; this sets its rasteriser going
+      pending_ = true;
+      ++overlapped_;
+    } else {
+      SDL_RenderPresent(renderer_);
+    }
     return;
   }
   if (!EnsureFrame(list.width, list.height)) return;

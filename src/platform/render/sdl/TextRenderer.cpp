@@ -62,9 +62,7 @@ SurfacePtr TextRenderer::RenderLayer(const std::string& text, int pixelSize, int
   TTF_Font* font = Font(pixelSize, outline);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-  SurfacePtr glyphs(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), static_cast<Uint32>(std::max(wrap, 0))));
-  if (!glyphs) return nullptr;
-  return SurfacePtr(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), static_cast<Uint32>(std::max(wrap, 0))));
 }
 
 SurfacePtr TextRenderer::Render(const std::string& text, const Style& style) {
@@ -76,15 +74,20 @@ SurfacePtr TextRenderer::Render(const std::string& text, const Style& style) {
     Log::Warning(std::string("text '") + text + "' could not be drawn: " + TTF_GetError());
     return nullptr;
   }
+  // Plain words stay in the font library's order, which a texture takes as it is; each
+  // conversion is a copy of every pixel, and a changing label pays them every frame.
   if (outline == 0 || style.outline.a <= 0) return fill;
   // The outlined glyphs are wider by the outline on each side: the same words to a line.
   int backWrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * outline : 0;
-  SurfacePtr back = RenderLayer(text, size, outline, style.outline, style.align, backWrap);
-  if (!back) return fill;
+  SurfacePtr glyphs = RenderLayer(text, size, outline, style.outline, style.align, backWrap);
+  if (!glyphs) return fill;
+  SurfacePtr back(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr front(SDL_ConvertSurfaceFormat(fill.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!back || !front) return fill;
   // The outlined glyphs are `outline` pixels larger on every side than the plain ones.
-  SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
-  SDL_Rect at{outline, outline, fill->w, fill->h};
-  SDL_BlitSurface(fill.get(), nullptr, back.get(), &at);
+  SDL_SetSurfaceBlendMode(front.get(), SDL_BLENDMODE_BLEND);
+  SDL_Rect at{outline, outline, front->w, front->h};
+  SDL_BlitSurface(front.get(), nullptr, back.get(), &at);
   return back;
 }
 

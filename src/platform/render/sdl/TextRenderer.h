@@ -33,7 +33,8 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // An RGBA32 surface, outline included in its size; null for empty text or a render failure.
+  // A 32-bit surface with alpha, outline included in its size (RGBA32 when outlined, else the
+  // font library's own order); null for empty text or a render failure.
   SurfacePtr Render(const std::string& text, const Style& style);
 
   static constexpr int MAX_PIXEL_SIZE = 512;
