@@ -165,9 +165,7 @@ void Spawn(Arena& a) {
 
 int main() {
   using Clock = std::chrono::steady_clock;
-  const long K = EnvInt("ARENA_K", 19);
-  const long F = EnvInt("ARENA_F", 6000);
-  const long F_SPAWN = F - 120;
+  const auto [K, F, F_SPAWN] = workload::SizeFromEnv();
   const bool render = EnvInt("ARENA_RENDER", 0) == 1;
   const char* shotPath = std::getenv("ARENA_SHOT");
 

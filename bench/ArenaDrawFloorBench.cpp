@@ -19,7 +19,6 @@
 namespace {
 
 using workload::DT;
-using workload::EnvInt;
 using workload::SPEED;
 using workload::X_MAX;
 constexpr int WIDTH = 1280, HEIGHT = 720;
@@ -49,9 +48,7 @@ void Fill(SDL_Renderer* r, const SDL_FRect& rect, float red, float green, float 
 
 int main() {
   using Clock = std::chrono::steady_clock;
-  const long K = EnvInt("ARENA_K", 19);
-  const long F = EnvInt("ARENA_F", 6000);
-  const long F_SPAWN = F - 120;
+  const auto [K, F, F_SPAWN] = workload::SizeFromEnv();
 
   auto setupStart = Clock::now();
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {

@@ -16,7 +16,6 @@
 namespace {
 
 using workload::DT;
-using workload::EnvInt;
 using workload::SPEED;
 using workload::X_MAX;
 constexpr float HALF = 0.15f;
@@ -56,9 +55,7 @@ b2Body* AddBox(b2World& world, b2BodyType type, b2Vec2 at, b2Vec2 half) {
 
 int main() {
   using Clock = std::chrono::steady_clock;
-  const long K = EnvInt("ARENA_K", 19);
-  const long F = EnvInt("ARENA_F", 6000);
-  const long F_SPAWN = F - 120;
+  const auto [K, F, F_SPAWN] = workload::SizeFromEnv();
 
   auto setupStart = Clock::now();
   b2World world({0, -9.81f});

@@ -17,6 +17,16 @@ inline long EnvInt(const char* name, long fallback) {
   return v && *v ? std::atol(v) : fallback;
 }
 
+// A run's size from ARENA_K and ARENA_F: K spawned each frame until the last 120 frames, which
+// let every projectile end, so the totals come out whole.
+struct Size {
+  long K, F, spawnUntil;
+};
+inline Size SizeFromEnv() {
+  const long F = EnvInt("ARENA_F", 6000);
+  return {EnvInt("ARENA_K", 19), F, F - 120};
+}
+
 // The projectiles alive after each frame: the average over the steady frames, and the most.
 struct LiveCount {
   double sum = 0;

@@ -45,6 +45,8 @@ class LooseTriggers {
     // Its object has no parent and no children as of the last sync: no other body's write-back
     // reads or changes its transform, so the step writes it back as it moves the body.
     bool alone = false;
+    // Whether a step writes its transform back (a body standing still keeps the one it has).
+    bool WritesBack() const { return live && (velocity.LengthSquared() > 0 || spin != 0); }
   };
   struct Box {
     Collider2D* collider = nullptr;
@@ -146,8 +148,7 @@ void LooseTriggers::Move(float h, WriteBack&& writeBack) {
     b.spin = w;
     b.displacement = h * v;
     b.moved = true;
-    // The same test as the write-back of the bodies that are not alone.
-    if (b.alone && (b.velocity.LengthSquared() > 0 || b.spin != 0)) writeBack(b);
+    if (b.alone && b.WritesBack()) writeBack(b);
   }
   MoveBoxes();
 }

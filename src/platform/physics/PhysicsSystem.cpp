@@ -482,7 +482,7 @@ void PhysicsSystem::WriteBack() {
     if (!rb || bodyLoose_[i] == LOOSE_ALONE) continue;
     if (rb->looseSlot_ >= 0) {
       const LooseTriggers::Body& b = loose_.BodyAt(rb->looseSlot_);
-      if (b.live && (b.velocity.LengthSquared() > 0 || b.spin != 0)) WriteTransform(*rb, b.position, b.angle);
+      if (b.WritesBack()) WriteTransform(*rb, b.position, b.angle);
       continue;
     }
     b2Body* b = rb->body_;
